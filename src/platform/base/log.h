@@ -1,0 +1,31 @@
+// The engine log: plain lines to stderr and to a file in the data folder, kept for play-script checks.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+#include <functional>
+
+namespace wz {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    // Writes one line (without a trailing newline) to every sink.
+    static void write(LogLevel level, std::string_view line);
+    static void info(std::string_view line) { write(LogLevel::Info, line); }
+    static void warning(std::string_view line) { write(LogLevel::Warning, line); }
+    static void error(std::string_view line) { write(LogLevel::Error, line); }
+
+    // Mirrors every later line to this file (appending); an empty path closes the file.
+    static bool open_file(const std::string& path);
+    static void set_stderr(bool enabled);
+
+    // Lines since the last clear, for `expect log` and tests.
+    static const std::vector<std::string>& recent();
+    static bool contains(std::string_view text);
+    static void clear_recent();
+};
+
+}  // namespace wz
