@@ -26,6 +26,8 @@ Engine::~Engine() {
 
 void Engine::step(float dt) {
     clock_.advance(dt);
+    // The device's wall clock runs with the frames, so play scripts see a repeatable "now".
+    services_->clock.advance(dt);
     float scaled = clock_.delta_time();
     input_->apply_queued();
     input_->dispatch();

@@ -1,0 +1,12 @@
+// Defaults for the service bundle: in-memory storage and the packaged content folder.
+#include "platform/services/services.h"
+
+namespace wz {
+
+Services::Services()
+    : prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory())),
+      resources(Resources::locate()) {}
+
+Services::~Services() = default;
+
+}  // namespace wz
