@@ -1,0 +1,53 @@
+// Sprite textures, rasterised near the size they are drawn at and kept in a bounded cache.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/render/lru_cache.h"
+#include "platform/render/sprite_catalog.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace wz {
+
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+};
+
+class SdlSpriteCache {
+  public:
+    SdlSpriteCache(SDL_Renderer* renderer, SpriteCatalog& catalog);
+    ~SdlSpriteCache();
+    SdlSpriteCache(const SdlSpriteCache&) = delete;
+    SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
+
+    // Native size and borders; nullopt for a sprite that is unknown or does not load.
+    std::optional<SpriteMetrics> metrics(const std::string& name);
+
+    // A texture at least `pixel_width` wide where the picture can be rasterised at any size
+    // (SVG); a bitmap comes at its own size. Null when the sprite cannot be drawn.
+    const SpriteTexture* texture(const std::string& name, float pixel_width);
+
+    // The rasterising width used for a wanted width: sizes round up a quarter octave at a
+    // time, so a sprite under a scale tween reuses a few textures instead of one per frame.
+    static int size_bucket(float pixel_width);
+
+  private:
+    struct Probe {
+        bool ok = false;
+        Vec2 file_size;
+    };
+    const Probe& probe(const std::string& name, const SpriteEntry& entry);
+
+    SDL_Renderer* renderer_;
+    SpriteCatalog& catalog_;
+    std::unordered_map<std::string, Probe> probes_;
+    LruCache<std::string, SpriteTexture> textures_;
+};
+
+}  // namespace wz

@@ -1,0 +1,120 @@
+// Reads content/sprites/aliases.json, so layouts name pictures in words and a picture can be
+// swapped in one place.
+#include "platform/render/sprite_catalog.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/log.h"
+
+namespace wz {
+namespace {
+
+constexpr const char* kTwemojiPrefix = "twemoji:";
+constexpr const char* kTwemojiFolder = "node_modules/@twemoji/svg/";
+constexpr const char* kSpriteFolder = "content/sprites/";
+// Twemoji artwork has no pixel size of its own (a 36-unit view box); "native size" gives it
+// the size of a scene's main object, which is drawn at least this big.
+constexpr float kTwemojiNativePixels = 160;
+
+bool ends_with(const std::string& s, const char* suffix) {
+    std::string_view x(suffix);
+    return s.size() >= x.size() && s.compare(s.size() - x.size(), x.size(), x) == 0;
+}
+
+bool is_picture_file(const std::string& s) {
+    return ends_with(s, ".svg") || ends_with(s, ".png") || ends_with(s, ".SVG") ||
+           ends_with(s, ".PNG");
+}
+
+}  // namespace
+
+PathResolver root_path_resolver(std::string root) {
+    return [root = std::move(root)](const std::string& rel) {
+        return (std::filesystem::path(root) / rel).string();
+    };
+}
+
+SpriteCatalog::SpriteCatalog(PathResolver resolve) : resolve_(std::move(resolve)) {
+    load_table();
+}
+
+void SpriteCatalog::load_table() {
+    std::string path = resolve_(kAliasFile);
+    std::ifstream in(path);
+    if (!in) {
+        Log::warning("sprites: no alias table at " + path);
+        return;
+    }
+    nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    if (table.is_discarded() || !table.is_object()) {
+        Log::error("sprites: " + path + " is not a JSON object of name: file entries");
+        return;
+    }
+    for (auto& [name, value] : table.items()) {
+        if (value.is_string()) {
+            aliases_[name] = value.get<std::string>();
+            continue;
+        }
+        if (!value.is_object() || !value.contains("file") || !value["file"].is_string()) {
+            Log::error("sprites: " + path + ": entry '" + name +
+                       "' must be a file name or {\"file\": ..., \"border\": [l, b, r, t]}");
+            continue;
+        }
+        auto entry = resolve_target(value["file"].get<std::string>());
+        if (!entry) {
+            Log::error("sprites: " + path + ": entry '" + name + "' names an unusable file");
+            continue;
+        }
+        const auto& border = value.value("border", nlohmann::json());
+        if (border.is_array() && border.size() == 4) {
+            entry->border = {border[0].get<float>(), border[1].get<float>(), border[2].get<float>(),
+                             border[3].get<float>()};
+        } else if (!border.is_null()) {
+            Log::error("sprites: " + path + ": '" + name +
+                       "' border must be [left, bottom, right, top]");
+        }
+        const auto& size = value.value("size", nlohmann::json());
+        if (size.is_array() && size.size() == 2) {
+            entry->native_size = Vec2{size[0].get<float>(), size[1].get<float>()};
+        }
+        entries_[name] = *entry;
+    }
+}
+
+std::optional<SpriteEntry> SpriteCatalog::resolve_target(const std::string& target) {
+    SpriteEntry entry;
+    if (target.rfind(kTwemojiPrefix, 0) == 0) {
+        std::string code = target.substr(std::string_view(kTwemojiPrefix).size());
+        if (code.empty()) return std::nullopt;
+        entry.path = resolve_(std::string(kTwemojiFolder) + code + ".svg");
+        entry.svg = true;
+        entry.native_size = Vec2{kTwemojiNativePixels, kTwemojiNativePixels};
+        return entry;
+    }
+    if (!is_picture_file(target) || target.find("..") != std::string::npos) return std::nullopt;
+    entry.path = resolve_(std::string(kSpriteFolder) + target);
+    entry.svg = ends_with(target, ".svg") || ends_with(target, ".SVG");
+    return entry;
+}
+
+const SpriteEntry* SpriteCatalog::find(const std::string& name) {
+    if (auto it = entries_.find(name); it != entries_.end()) return &it->second;
+    if (missing_.count(name)) return nullptr;
+    auto alias = aliases_.find(name);
+    std::optional<SpriteEntry> entry =
+        resolve_target(alias != aliases_.end() ? alias->second : name);
+    if (!entry || !std::filesystem::exists(entry->path)) {
+        missing_.insert(name);
+        return nullptr;
+    }
+    return &(entries_[name] = *entry);
+}
+
+void SpriteCatalog::add(const std::string& name, SpriteEntry entry) {
+    missing_.erase(name);
+    entries_[name] = std::move(entry);
+}
+
+}  // namespace wz
