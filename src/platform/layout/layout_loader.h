@@ -1,0 +1,64 @@
+// Builds game-object trees from layout files, checking every name and value against the registry.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wz {
+
+class GameObject;
+
+// Answers whether a sprite name exists; the sprite table belongs to the renderer, not to us.
+using SpriteChecker = std::function<bool(std::string_view)>;
+
+// One problem found in a layout: which file, which node ("Level-9/Buttons/okButton"; empty for
+// problems with the file as a whole) and what was wrong, naming the component, field or handler.
+struct LayoutIssue {
+    std::string file;
+    std::string node;
+    std::string message;
+
+    // "file: node: message", or "file: message" when no node is concerned.
+    std::string to_string() const;
+};
+
+struct LayoutResult {
+    // The loaded tree's root, already under the parent; null when anything was wrong.
+    GameObject* root = nullptr;
+    // Everything wrong with the layout, not just the first fault.
+    std::vector<LayoutIssue> errors;
+    // Things that load but are probably mistakes (siblings sharing a name).
+    std::vector<LayoutIssue> warnings;
+
+    bool ok() const { return root != nullptr && errors.empty(); }
+    // Every error on its own line, for logs and test failures.
+    std::string error_text() const;
+};
+
+// Reads the layout format described in docs/layouts.md. A load is all or nothing: the tree is
+// built apart from the caller's scene and moved under the parent only once every node, field
+// and binding checked out, so a failed load leaves no trace and a good one delivers lifecycle
+// calls only if the parent is active (layouts loaded under the scene's templates stay asleep).
+class LayoutLoader {
+public:
+    explicit LayoutLoader(SpriteChecker sprite_exists = {})
+        : sprite_exists_(std::move(sprite_exists)) {}
+
+    // Without a checker any sprite name is accepted.
+    void set_sprite_checker(SpriteChecker sprite_exists) {
+        sprite_exists_ = std::move(sprite_exists);
+    }
+
+    // Includes are looked up beside the file that names them.
+    LayoutResult load_file(const std::string& path, GameObject* parent) const;
+    // `source_name` names the text in messages; includes are looked up beside it.
+    LayoutResult load_text(std::string_view text, std::string_view source_name,
+                           GameObject* parent) const;
+
+private:
+    SpriteChecker sprite_exists_;
+};
+
+}  // namespace wz
