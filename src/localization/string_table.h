@@ -1,0 +1,29 @@
+// The level texts: the string-table document read into a map from text id to the chosen column.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wz::game {
+
+class StringTable {
+public:
+    // Reads one column of a "Strings" document. On a document that cannot be read at all the
+    // table stays as it was and an error names the source; a bad entry stops the reading there,
+    // keeping the entries before it. Returns false when anything went wrong.
+    bool load(std::string_view xml_text, std::string_view column, std::string_view source_name);
+
+    // The text of an id; a missing id yields the empty text and one log line naming it.
+    const std::string& text(int id) const;
+    bool contains(int id) const { return dict_.count(id) != 0; }
+    size_t size() const { return dict_.size(); }
+    bool loaded() const { return loaded_; }
+
+private:
+    std::map<int, std::string> dict_;
+    bool loaded_ = false;
+};
+
+}  // namespace wz::game
