@@ -93,6 +93,7 @@ private:
     static const TypeInfo& unregistered(const std::type_info& type);
     std::unordered_map<std::string, std::unique_ptr<TypeInfo>> by_name_;
     std::unordered_map<std::type_index, TypeInfo*> by_type_;
+    std::vector<std::unique_ptr<TypeInfo>> discarded_;
 };
 
 // Gives a component class its type() and clone() from the registry and its copy constructor.
@@ -305,6 +306,11 @@ private:
 
 template <class T>
 TypeRegistry::Builder<T> TypeRegistry::add(std::string name) {
+    // Registering a type twice keeps the first description: tests and the game may both ask.
+    if (by_type_.count(std::type_index(typeid(T)))) {
+        discarded_.push_back(std::make_unique<TypeInfo>());
+        return Builder<T>(*discarded_.back());
+    }
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->type = std::type_index(typeid(T));
