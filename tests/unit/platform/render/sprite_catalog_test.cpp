@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SpriteCatalogTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() /
                 ("wz_sprites_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

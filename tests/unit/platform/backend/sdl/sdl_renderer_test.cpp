@@ -31,7 +31,7 @@ Affine rotation(float degrees, Vec2 at, Vec2 scale = {1, 1}) {
 }
 
 class SdlRendererTest : public testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -245,7 +245,7 @@ TEST_F(SdlRendererTest, TextDrawsInkInsideItsRect) {
 // a few pixels: coarse enough to ignore the texel the software sampler may land on, fine enough
 // to tell writing from mirror writing.
 class MirrorText : public SdlRendererTest {
-  protected:
+protected:
     static constexpr int kBlock = 4;
     static constexpr int kLeft = 75, kBottom = 627, kW = 600, kH = 80;
 

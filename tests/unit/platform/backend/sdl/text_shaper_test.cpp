@@ -10,7 +10,7 @@ namespace wz {
 namespace {
 
 class TextShaperTest : public testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         fonts_ = new FontCatalog();
         shaper_ = new TextShaper(*fonts_);

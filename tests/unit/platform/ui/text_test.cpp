@@ -1,0 +1,63 @@
+// The text label: what it hands the renderer and what it leaves out.
+#include "platform/ui/text.h"
+
+#include <gtest/gtest.h>
+
+#include "../render/recording_renderer.h"
+#include "platform/engine.h"
+#include "platform/register_types.h"
+#include "platform/scene/scene.h"
+
+namespace wz {
+namespace {
+
+class TextTest : public testing::Test {
+protected:
+    void SetUp() override {
+        register_platform_types();
+        register_text_type(TypeRegistry::instance());
+    }
+    Engine engine;
+    Scene& scene = engine.scene();
+    RecordingRenderer out;
+};
+
+TEST_F(TextTest, HandsTheRendererItsFieldsRectAndTransform) {
+    GameObject* o = scene.create("label");
+    o->rect().set_size({680, 150});
+    o->rect().set_world_position({375, 1100});
+    o->rect().set_local_scale({2, 2, 1});
+    Text* t = o->add_component<Text>();
+    t->text = "Wake the owl!";
+    t->font = "sans-bold";
+    t->font_size = 48;
+    t->alignment = TextAlign::MiddleCenter;
+    t->best_fit = true;
+    t->best_fit_min = 26;
+    t->language = "ar";
+    t->draw(out);
+    ASSERT_EQ(out.draws.size(), 1u);
+    const TextDraw& d = out.draws[0].text;
+    EXPECT_EQ(d.text, "Wake the owl!");
+    EXPECT_EQ(d.font, "sans-bold");
+    EXPECT_EQ(d.font_size, 48);
+    EXPECT_EQ(d.alignment, TextAlign::MiddleCenter);
+    EXPECT_TRUE(d.best_fit);
+    EXPECT_EQ(d.best_fit_min, 26);
+    EXPECT_EQ(d.language, "ar");
+    EXPECT_EQ(d.local_rect, (Rect{-340, -75, 680, 150}));
+    Vec2 corner = d.world.apply({340, 75});
+    EXPECT_NEAR(corner.x, 375 + 680, 1e-3);
+    EXPECT_NEAR(corner.y, 1100 + 150, 1e-3);
+}
+
+TEST_F(TextTest, EmptyTextDrawsNothingAndNewLabelsAreDarkGrey) {
+    GameObject* o = scene.create("label");
+    Text* t = o->add_component<Text>();
+    t->draw(out);
+    EXPECT_TRUE(out.draws.empty());
+    EXPECT_EQ(t->color, kDefaultTextColor);
+}
+
+}  // namespace
+}  // namespace wz
