@@ -1,0 +1,85 @@
+// The level contract's canonical steps, shared by all level scripts.
+#include "core/level_script.h"
+
+#include "core/game_manager.h"
+#include "core/object_names.h"
+#include "platform/base/log.h"
+#include "platform/engine.h"
+#include "ui/ui_manager.h"
+
+namespace wz::game {
+namespace {
+
+constexpr int kSuccessHaptic = 4;
+constexpr int kFailureHaptic = 6;
+
+}  // namespace
+
+bool LevelScript::StartContract(bool prepare_hints, bool clear_latch) {
+    if (clear_latch) isPassed = false;
+    auto n = level_number_from_name(game_object()->name());
+    if (!n) {
+        Log::error("level: \"" + game_object()->name() + "\" carries no level number; its start-up stops here");
+        return false;
+    }
+    level_number_ = *n;
+    id = 4 * *n - 3;
+    if (prepare_hints)
+        if (UIManager* ui = UIManager::instance.get()) ui->SetHintMessage(id + 1, id + 2);
+    return true;
+}
+
+void LevelScript::Succeed(GameObject* correct, float pass_delay, PassBy by, bool to_front) {
+    if (UIManager* ui = UIManager::instance.get()) ui->DoVibrate(kSuccessHaptic);
+    if (correct) {
+        correct->set_active(true);
+        if (to_front) correct->set_as_last_sibling();
+    }
+    SchedulePass(pass_delay, by);
+}
+
+bool LevelScript::CanonicalCorrect(GameObject* correct, float pass_delay, PassBy by, bool to_front) {
+    if (isPassed) return false;
+    isPassed = true;
+    Succeed(correct, pass_delay, by, to_front);
+    return true;
+}
+
+void LevelScript::ShowWrong(GameObject* wrong, float hide_after, bool to_front) {
+    if (UIManager* ui = UIManager::instance.get()) ui->DoVibrate(kFailureHaptic);
+    if (!wrong) return;
+    wrong->set_active(true);
+    if (to_front) wrong->set_as_last_sibling();
+    GameManager::DelayHide(wrong, hide_after);
+}
+
+void LevelScript::CanonicalWrong(GameObject* wrong, float hide_after, bool to_front) {
+    if (isPassed) return;
+    ShowWrong(wrong, hide_after, to_front);
+}
+
+void LevelScript::SchedulePass(float delay, PassBy by) {
+    if (by == PassBy::Invoke) invoke("LevelPass", delay);
+    else After(delay, [this] { LevelPass(); });
+}
+
+TimerHandle LevelScript::After(double delay, std::function<void()> fn) {
+    return engine()->timers().after(delay, std::move(fn), this);
+}
+
+void LevelScript::LevelPass() {
+    pass_reported_ = true;
+    if (UIManager* ui = UIManager::instance.get()) {
+        ui->GamePass();
+        ui->SetPassedMessage(id + 3);
+    }
+}
+
+void register_level_script_type(TypeRegistry& r) {
+    r.add<LevelScript>("LevelScript")
+        .field("id", &LevelScript::id)
+        .field("isPassed", &LevelScript::isPassed)
+        .handler("LevelPass", &LevelScript::LevelPass);
+}
+
+}  // namespace wz::game
