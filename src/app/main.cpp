@@ -1,2 +1,161 @@
 // The wizzle command: the game in a window, or headless for play scripts and screenshots.
-int main(int argc, char** argv) { return 0; }
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/headless/headless_front_end.h"
+#include "platform/play/play_runner.h"
+#include "platform/play/scene_file_host.h"
+#include "platform/services/device.h"
+#include "platform/services/resources.h"
+
+namespace {
+
+// Exit codes: scripts and checks that failed, and a command line that made no sense.
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+struct CommandLine {
+    bool headless = false;
+    std::vector<std::string> play;
+    std::string data_dir;
+    std::string lang;
+    std::string screen;
+    std::string seed;
+    std::string now;
+    std::string device;
+    std::string screenshot;
+    std::string demo;
+    std::string scene;
+};
+
+int usage_error(const std::string& message) {
+    std::cerr << "wizzle: " << message << "\nRun with --help for more information.\n";
+    return kExitUsage;
+}
+
+// Checks the values CLI11 cannot and turns them into the set-up every run starts from.
+bool read_setup(const CommandLine& cl, wz::PlaySetup& setup, std::string& error) {
+    if (!cl.lang.empty()) setup.lang = cl.lang;
+    if (!cl.device.empty()) setup.device = cl.device;
+    if (!cl.screen.empty()) {
+        // The play-script parser already knows what a screen size looks like.
+        wz::PlayParseResult r = wz::parse_play_script("screen " + cl.screen, "--screen");
+        if (!r.ok()) {
+            error = "--screen expects WxH such as 750x1624, got \"" + cl.screen + "\"";
+            return false;
+        }
+        setup.screen_width = r.script.statements[0].number;
+        setup.screen_height = r.script.statements[0].number2;
+    }
+    if (!cl.seed.empty()) {
+        wz::PlayParseResult r = wz::parse_play_script("seed " + cl.seed, "--seed");
+        if (!r.ok()) {
+            error = "--seed expects a whole number 0 or more, got \"" + cl.seed + "\"";
+            return false;
+        }
+        setup.seed = r.script.statements[0].seed;
+    }
+    if (!cl.now.empty()) {
+        std::string why;
+        if (!wz::DeviceClock::parse(cl.now, &why)) {
+            error = "--now: " + why;
+            return false;
+        }
+        setup.now = cl.now;
+    }
+    return true;
+}
+
+bool has_display() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    CLI::App app{"Wizzle, a brain-teaser puzzle game.", "wizzle"};
+    app.add_flag("--headless", cl.headless, "Run without a window");
+    app.add_option("--play", cl.play, "Run these play scripts (each on a fresh data folder)")
+        ->expected(1, -1)
+        ->check(CLI::ExistingFile)
+        ->option_text("FILE ...");
+    app.add_option("--data-dir", cl.data_dir,
+                   "Data folder (default: the XDG data folder; with --play a fresh one per script)")
+        ->type_name("DIR");
+    app.add_option("--lang", cl.lang, "Device language code (en, ar, zh, zh-Hant, ...)")
+        ->type_name("CODE");
+    app.add_option("--screen", cl.screen, "Simulated screen size (default 750x1334)")
+        ->type_name("WxH");
+    app.add_option("--seed", cl.seed, "Seed of the random source")->type_name("N");
+    app.add_option("--now", cl.now, "Device local clock, YYYY-MM-DDTHH:MM:SS")->type_name("TIME");
+    app.add_option("--device", cl.device, "Device model, e.g. iPad8,1")->type_name("MODEL");
+    app.add_option("--screenshot", cl.screenshot,
+                   "Write the first frame after start-up (or after each play script) as PNG")
+        ->type_name("FILE");
+    app.add_option("--demo", cl.demo, "Play every level's solution and write screenshots to DIR")
+        ->type_name("DIR");
+    app.add_option("--scene", cl.scene, "Boot this layout file instead of the game (engine tests)")
+        ->check(CLI::ExistingFile)
+        ->option_text("FILE");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        return usage_error(e.what());
+    }
+
+    wz::PlayOptions options;
+    std::string error;
+    if (!read_setup(cl, options.defaults, error)) return usage_error(error);
+    if (!cl.screenshot.empty() &&
+        (cl.screenshot.size() < 5 || cl.screenshot.compare(cl.screenshot.size() - 4, 4, ".png")))
+        return usage_error("--screenshot expects a file name ending in .png, got \"" +
+                           cl.screenshot + "\"");
+    options.screenshot_after = cl.screenshot;
+    options.data_dir = cl.data_dir;
+
+    if (!cl.headless) {
+        std::cerr << (has_display() ? "wizzle: the window is not available in this build yet; "
+                                    : "wizzle: no display here; ")
+                  << "running headless instead.\n";
+    }
+    if (!cl.demo.empty()) {
+        std::cerr << "wizzle: --demo is not available in this build yet; nothing was played.\n";
+        return kExitFailed;
+    }
+
+    std::unique_ptr<wz::PlayHost> host;
+    if (!cl.scene.empty()) {
+        host = std::make_unique<wz::SceneFileHost>(cl.scene);
+    } else {
+        std::cerr << "wizzle: the game is not part of this build yet; pass --scene FILE to play "
+                     "a layout file.\n";
+        return kExitFailed;
+    }
+
+    wz::HeadlessFrontEnd front_end;
+    if (!cl.play.empty()) return wz::run_play_files(cl.play, *host, front_end, options, std::cerr);
+
+    // Without scripts: start the game, take the picture if one is asked for, and stop.
+    if (options.data_dir.empty()) options.data_dir = wz::default_data_dir();
+    wz::PlayScript boot_only;
+    boot_only.file = "wizzle";
+    wz::PlayStatement start;
+    start.op = wz::PlayOp::Start;
+    start.line = 0;
+    start.source = "start";
+    boot_only.statements.push_back(start);
+    wz::PlayRunner runner(*host, front_end, options, std::cerr);
+    return runner.run(boot_only) ? kExitOk : kExitFailed;
+}

@@ -1,0 +1,92 @@
+// The play-script player: runs parsed statements against the real engine, one 1/60 s frame at a
+// time, feeding input through the engine's own input queue.
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/play/play_host.h"
+#include "platform/play/play_script.h"
+#include "platform/play/play_setup.h"
+
+namespace wz {
+
+class Engine;
+class PlayFrontEnd;
+
+// Every frame of a play script is exactly this long, so runs are repeatable.
+constexpr float kPlayFrame = 1.f / 60.f;
+
+struct PlayOptions {
+    // Empty: each script gets a fresh, empty folder that is removed afterwards. Otherwise the
+    // folder is used as it is and kept.
+    std::string data_dir;
+    // Set-up from the command line; a script's own set-up statements override it.
+    PlaySetup defaults;
+    // Written after each script that ran to its end (--screenshot).
+    std::string screenshot_after;
+};
+
+class PlayRunner {
+public:
+    // Messages (failures, "needs the game" refusals) go to `out`, one per line.
+    PlayRunner(PlayHost& host, PlayFrontEnd& front_end, PlayOptions options, std::ostream& out);
+
+    // Parses and runs one file; true when every statement ran and every expect held.
+    bool run_file(const std::string& path);
+    bool run(const PlayScript& script);
+
+    // Statements this host cannot run ("FILE:LINE: ..."), found before anything runs.
+    std::vector<std::string> check(const PlayScript& script) const;
+
+private:
+    struct Finger {
+        Vec2 position;
+        int line = 0;  // where it went down, for messages
+    };
+
+    bool run_statements(const PlayScript& script, const std::string& data_dir);
+    // Runs one statement; false after reporting a failure.
+    bool step_statement(const PlayScript& script, const PlayStatement& s);
+    bool boot(const std::string& where);
+    bool settle(const std::string& where);
+    void shut_down();
+    // Relative paths are relative to the current folder; missing folders are made.
+    bool screenshot(const std::string& where, const std::string& path);
+    void frames(int count);
+    void frame();
+
+    // Input, through the engine's queue; each call is one frame unless it says otherwise.
+    bool finger_down(const std::string& where, int finger, Vec2 at);
+    void finger_up(int finger);
+    // Moves a finger that is down to `to` in per-frame steps over `seconds` (at least a frame).
+    void finger_glide(int finger, Vec2 to, float seconds);
+    void queue_tilt(Vec3 g);
+
+    bool fail(const std::string& where, const std::string& message);
+    // "expected X but saw Y"
+    bool expect_failed(const std::string& where, const std::string& expected,
+                       const std::string& saw);
+
+    PlayHost& host_;
+    PlayFrontEnd& front_end_;
+    PlayOptions options_;
+    std::ostream& out_;
+
+    // State of the script running now.
+    Engine* engine_ = nullptr;
+    PlaySetup setup_;
+    std::string data_dir_;
+    std::map<int, Finger> fingers_;
+    Vec3 held_tilt_;
+};
+
+// Runs each file in turn and says how it went; the exit code the command returns (0 when
+// every script ran and every expect held, 1 otherwise).
+int run_play_files(const std::vector<std::string>& files, PlayHost& host, PlayFrontEnd& front_end,
+                   const PlayOptions& options, std::ostream& out);
+
+}  // namespace wz
