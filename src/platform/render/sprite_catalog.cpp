@@ -36,6 +36,14 @@ PathResolver root_path_resolver(std::string root) {
     };
 }
 
+PathResolver content_root_resolver(std::string content_root) {
+    return [root = std::filesystem::path(std::move(content_root))](const std::string& rel) {
+        constexpr std::string_view kContent = "content/";
+        if (rel.rfind(kContent, 0) == 0) return (root / rel.substr(kContent.size())).string();
+        return (root.parent_path() / rel).string();
+    };
+}
+
 SpriteCatalog::SpriteCatalog(PathResolver resolve) : resolve_(std::move(resolve)) {
     load_table();
 }

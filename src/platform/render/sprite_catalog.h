@@ -15,8 +15,11 @@ namespace wz {
 // "node_modules/@twemoji/svg/1f418.svg") to one that opens.
 using PathResolver = std::function<std::string(const std::string& repo_relative)>;
 
-// Resolves against a fixed root folder.
+// Resolves against a fixed repository root folder.
 PathResolver root_path_resolver(std::string root);
+// Resolves "content/..." inside `content_root` (where an installed game keeps its content, as
+// Resources::root() names it) and everything else beside that folder.
+PathResolver content_root_resolver(std::string content_root);
 
 struct SpriteEntry {
     std::string path;  // resolved file path
@@ -26,7 +29,7 @@ struct SpriteEntry {
 };
 
 class SpriteCatalog {
-  public:
+public:
     static constexpr const char* kAliasFile = "content/sprites/aliases.json";
 
     // Loads the alias table; a missing or broken table is logged and leaves only direct names.
@@ -41,7 +44,7 @@ class SpriteCatalog {
 
     const PathResolver& resolver() const { return resolve_; }
 
-  private:
+private:
     std::optional<SpriteEntry> resolve_target(const std::string& target);
     void load_table();
 

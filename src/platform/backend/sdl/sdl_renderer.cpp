@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <iomanip>
 #include <optional>
 #include <sstream>
 #include <tuple>
@@ -47,10 +49,10 @@ Rect intersect(Rect a, Rect b) {
 
 std::string layout_key(const TextDraw& t) {
     std::ostringstream k;
-    k << t.font << '|' << t.font_size << '|' << t.wrap << t.best_fit << '|' << t.best_fit_min << '|'
-      << t.best_fit_max << '|' << t.line_spacing << '|' << t.language << '|' << int(t.alignment)
-      << '|' << t.local_rect.x << ',' << t.local_rect.y << ',' << t.local_rect.w << ','
-      << t.local_rect.h << '|' << t.text;
+    k << std::setprecision(9) << t.font << '|' << t.font_size << '|' << t.wrap << t.best_fit << '|'
+      << t.best_fit_min << '|' << t.best_fit_max << '|' << t.line_spacing << '|' << t.language
+      << '|' << int(t.alignment) << '|' << t.local_rect.x << ',' << t.local_rect.y << ','
+      << t.local_rect.w << ',' << t.local_rect.h << '|' << t.text;
     return k.str();
 }
 
@@ -289,6 +291,10 @@ SDL_Surface* SdlRenderer::read_pixels() {
 bool SdlRenderer::save_png(const std::string& path) {
     SDL_Surface* surface = read_pixels();
     if (!surface) return false;
+    // Screenshot folders named on the command line need not exist yet.
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
     bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok) Log::error("render: cannot write " + path + ": " + IMG_GetError());
     SDL_FreeSurface(surface);

@@ -88,5 +88,14 @@ TEST_F(SpriteCatalogTest, AMissingTableLeavesDirectNames) {
     EXPECT_NE(c.find("button.svg"), nullptr);
 }
 
+TEST_F(SpriteCatalogTest, AContentFolderResolverFindsTwemojiBesideIt) {
+    write_table(R"({"elephant": "twemoji:1f418", "b": "button.svg"})");
+    SpriteCatalog c(content_root_resolver((root_ / "content").string()));
+    ASSERT_NE(c.find("elephant"), nullptr);
+    EXPECT_EQ(fs::path(c.find("elephant")->path), root_ / "node_modules/@twemoji/svg/1f418.svg");
+    ASSERT_NE(c.find("b"), nullptr);
+    EXPECT_EQ(fs::path(c.find("b")->path), root_ / "content/sprites/button.svg");
+}
+
 }  // namespace
 }  // namespace wz
