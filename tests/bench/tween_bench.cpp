@@ -55,12 +55,3 @@ BENCHMARK(BM_AdvanceTweens)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace wz
 
-// Every bench file links into one executable and the build does not supply a main; a weak one
-// here lets any other file (or benchmark_main) provide the real one without a clash.
-__attribute__((weak)) int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -13,7 +13,7 @@ namespace {
 
 bool clipped(const GameObject& g, Vec2 p) {
     for (const auto& c : g.components()) {
-        auto* filter = dynamic_cast<const RaycastFilter*>(c.get());
+        const RaycastFilter* filter = c->as_raycast_filter();
         if (filter && c->is_active_and_enabled() && !filter->raycast_passes(p)) return true;
     }
     return false;
@@ -21,7 +21,7 @@ bool clipped(const GameObject& g, Vec2 p) {
 
 bool catches(const GameObject& g, Vec2 p) {
     for (const auto& c : g.components()) {
-        auto* graphic = dynamic_cast<const Graphic*>(c.get());
+        const Graphic* graphic = c->as_graphic();
         if (graphic && graphic->raycast_target && graphic->is_active_and_enabled() &&
             graphic->raycast(p))
             return true;

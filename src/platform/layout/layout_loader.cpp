@@ -512,7 +512,9 @@ private:
             }
             ComponentLookup lookup{f->find_component, f->component_type};
             if (auto v = convert(f->kind, f->element_kind, value, what, site, lookup))
-                f->set(c, *v);
+                if (!f->set(c, *v))
+                    error(site, what + " does not take " + value.dump() +
+                                    (f->kind == ValueKind::String ? " (not one of its names)" : ""));
         }
     }
 

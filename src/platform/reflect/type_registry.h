@@ -25,7 +25,9 @@ struct FieldInfo {
     // For component-valued fields (and lists of them): the type's name and how to find it.
     std::function<std::string()> component_type;
     std::function<Component*(GameObject*)> find_component;
-    std::function<void(Component&, const Value&)> set;
+    // False when the value does not fit the field (an enum name it lacks, a list of the wrong
+    // kind); the field keeps its value then.
+    std::function<bool(Component&, const Value&)> set;
     std::function<Value(const Component&)> get;
     std::function<Event*(Component&)> event;  // for event fields
 };
@@ -254,7 +256,7 @@ public:
                 };
             }
             f.set = [member](Component& c, const Value& v) {
-                Traits::from_value(v, static_cast<T&>(c).*member);
+                return Traits::from_value(v, static_cast<T&>(c).*member);
             };
             f.get = [member](const Component& c) {
                 return Traits::to_value(static_cast<const T&>(c).*member);

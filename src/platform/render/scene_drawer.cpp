@@ -65,8 +65,9 @@ void visit(GameObject& object, FadingRenderer& out, Renderer& base) {
     bool clipped = mask && mask->enabled();
     if (clipped) out.push_clip(object.rect().world_bounds());
 
-    for (Graphic* g : object.get_components<Graphic>()) {
-        if (!g->is_active_and_enabled()) continue;
+    for (const auto& c : object.components()) {
+        Graphic* g = const_cast<Graphic*>(c->as_graphic());
+        if (!g || !g->is_active_and_enabled()) continue;
         if (auto* image = dynamic_cast<Image*>(g); image && image->native_size_pending()) {
             image->set_native_size(base);
         }

@@ -14,6 +14,8 @@ class RectTransform;
 class Scene;
 class Engine;
 class Collider2D;
+class Graphic;
+class RaycastFilter;
 struct TypeInfo;
 
 // Lifecycle: awake when the object is first active in the hierarchy, on_enable / on_disable on
@@ -60,6 +62,12 @@ public:
     // Leaving the app and coming back, delivered to every live component.
     virtual void on_application_focus(bool focused) {}
 
+    // Casts the hit test and the draw pass make for every component of every object each
+    // frame: the answer is worked out once per component and kept, as dynamic_cast there
+    // cost more than the rest of the frame.
+    const Graphic* as_graphic() const;
+    const RaycastFilter* as_raycast_filter() const;
+
 protected:
     virtual void awake() {}
     virtual void on_enable() {}
@@ -79,6 +87,7 @@ private:
     bool enable_sent_ = false;
     bool started_ = false;
     bool destroy_queued_ = false;
+    mutable uint8_t casts_ = 0;
 };
 
 }  // namespace wz

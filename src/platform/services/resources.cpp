@@ -45,7 +45,7 @@ std::string home_dir() {
 Resources Resources::locate(const std::string& explicit_dir) {
     const auto chosen = [](const fs::path& dir, const char* how) {
         const std::string root = dir.lexically_normal().string();
-        Log::info("resources: content from " + root + " (" + how + ")");
+        (void)how;
         return Resources(root);
     };
     if (!explicit_dir.empty()) {

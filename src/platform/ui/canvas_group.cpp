@@ -9,6 +9,7 @@ namespace {
 
 template <class Fn>
 void for_each_group(const GameObject& object, Fn&& fn) {
+    if (CanvasGroup::live_count() == 0) return;
     for (const GameObject* o = &object; o; o = o->parent())
         for (CanvasGroup* g : o->get_components<CanvasGroup>())
             if (g->enabled()) fn(*g);

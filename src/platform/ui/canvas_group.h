@@ -11,9 +11,19 @@ class GameObject;
 // any group that says no to interaction or raycasts wins.
 class CanvasGroup : public ComponentOf<CanvasGroup> {
 public:
+    CanvasGroup() { ++live_; }
+    CanvasGroup(const CanvasGroup& o) : ComponentOf(o), alpha(o.alpha), interactable(o.interactable), blocks_raycasts(o.blocks_raycasts) { ++live_; }
+    ~CanvasGroup() override { --live_; }
+
     float alpha = 1;
     bool interactable = true;
     bool blocks_raycasts = true;
+
+    // Groups are rare, and widgets ask about them every frame: with none alive, skip the walk.
+    static int live_count() { return live_; }
+
+private:
+    static inline int live_ = 0;
 };
 
 // The product of the alphas of the enabled groups on `object` and its ancestors; the renderer
