@@ -145,3 +145,18 @@ TEST_F(PlayCommandTest, BadFlagsExitWithUsageCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every language's label goes through shaping, bidi and font fallback without a complaint;
+// the picture itself is for a person to look at (it lands in the test's temporary folder).
+TEST_F(PlayCommandTest, EveryLanguageLabelDrawsWithoutMissingGlyphs) {
+    const std::string fixtures = std::string(WIZZLE_SOURCE_DIR) + "/tests/fixtures/text/";
+    Outcome run = wizzle("--headless --scene '" + fixtures + "languages.json' --play '" +
+                         fixtures + "languages.play'");
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(png_size(dir / "languages.png"), std::make_pair(750, 1334));
+}
+
+}  // namespace
