@@ -5,7 +5,8 @@ namespace wz {
 
 Services::Services()
     : prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory())),
-      resources(Resources::locate()) {}
+      resources(Resources::locate()),
+      audio(std::make_unique<NullAudio>()) {}
 
 Services::~Services() = default;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/services/analytics.h"
+#include "platform/services/audio.h"
 #include "platform/services/device.h"
 #include "platform/services/haptics.h"
 #include "platform/services/prefs_store.h"
@@ -29,6 +30,8 @@ struct Services {
     UrlOpener urls;
     std::unique_ptr<Analytics> analytics;  // null until a data folder is known
     Resources resources;
+    // Records what would sound; the window swaps in the real device.
+    std::unique_ptr<Audio> audio;
 };
 
 }  // namespace wz

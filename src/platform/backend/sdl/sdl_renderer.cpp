@@ -116,9 +116,77 @@ void SdlRenderer::end_frame() {
     SDL_RenderPresent(renderer_);
 }
 
+namespace {
+
+// Whether every triangle pair of the mesh is one of add_quad's axis-aligned rectangles.
+bool is_rect_quads(const ImageMesh& mesh) {
+    if (mesh.vertices.size() % 4 != 0 || mesh.indices.size() != mesh.vertices.size() / 4 * 6)
+        return false;
+    static constexpr int kQuadPattern[6] = {0, 1, 2, 0, 2, 3};
+    for (size_t q = 0; q < mesh.vertices.size() / 4; ++q) {
+        for (int i = 0; i < 6; ++i)
+            if (mesh.indices[q * 6 + i] != int(q * 4) + kQuadPattern[i]) return false;
+        const MeshVertex* v = &mesh.vertices[q * 4];
+        if (v[0].pos.y != v[1].pos.y || v[1].pos.x != v[2].pos.x || v[2].pos.y != v[3].pos.y ||
+            v[3].pos.x != v[0].pos.x)
+            return false;
+    }
+    return true;
+}
+
+constexpr float kAxisAlignedSlack = 1e-6f;
+
+}  // namespace
+
+// Most of the screen is upright rectangles (backgrounds, buttons, text lines); the software
+// renderer blits those many times faster than it rasterises triangles, so they take the copy
+// path and only turned, sheared or radially filled pictures go through geometry.
+bool SdlRenderer::blit_rect_quads(const ImageMesh& mesh, const Affine& world, Color color,
+                                  SDL_Texture* texture) {
+    if (std::fabs(world.b) > kAxisAlignedSlack || std::fabs(world.c) > kAxisAlignedSlack ||
+        !is_rect_quads(mesh))
+        return false;
+    SDL_Color c = to_sdl(color);
+    int tw = 0, th = 0;
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+    } else {
+        // An opaque fill needs no blending, which spares the software renderer a full pass.
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    }
+    for (size_t q = 0; q < mesh.vertices.size() / 4; ++q) {
+        const MeshVertex* v = &mesh.vertices[q * 4];
+        Vec2 p0 = world.apply(v[0].pos), p2 = world.apply(v[2].pos);
+        // Screen space is y up from the bottom; SDL's is y down from the top.
+        float x0 = std::min(p0.x, p2.x), x1 = std::max(p0.x, p2.x);
+        float y0 = float(height_) - std::max(p0.y, p2.y), y1 = float(height_) - std::min(p0.y, p2.y);
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        if (dst.w <= 0 || dst.h <= 0) continue;
+        if (!texture) {
+            SDL_RenderFillRectF(renderer_, &dst);
+            continue;
+        }
+        float u0 = std::min(v[0].uv.x, v[2].uv.x), u1 = std::max(v[0].uv.x, v[2].uv.x);
+        float w0 = std::min(v[0].uv.y, v[2].uv.y), w1 = std::max(v[0].uv.y, v[2].uv.y);
+        SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround((1 - w1) * th)),
+                     int(std::lround((u1 - u0) * tw)), int(std::lround((w1 - w0) * th))};
+        if (src.w <= 0 || src.h <= 0) continue;
+        // A mirrored axis flips the picture; the uv order tells which way the quad runs.
+        bool flip_x = (p2.x < p0.x) != (v[2].uv.x < v[0].uv.x);
+        bool flip_y = (p2.y < p0.y) != (v[2].uv.y < v[0].uv.y);
+        int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    }
+    return true;
+}
+
 void SdlRenderer::draw_mesh(const ImageMesh& mesh, const Affine& world, Color color,
                             SDL_Texture* texture) {
     if (mesh.indices.empty()) return;
+    if (blit_rect_quads(mesh, world, color, texture)) return;
     std::vector<SDL_Vertex> verts;
     verts.reserve(mesh.vertices.size());
     SDL_Color c = to_sdl(color);

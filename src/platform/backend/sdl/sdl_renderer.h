@@ -56,6 +56,8 @@ class SdlRenderer : public Renderer {
 
   private:
     const TextLayout& layout_for(const TextDraw& text);
+    bool blit_rect_quads(const struct ImageMesh& mesh, const Affine& world, Color color,
+                         SDL_Texture* texture);
     void draw_mesh(const struct ImageMesh& mesh, const Affine& world, Color color,
                    SDL_Texture* texture);
     void draw_placeholder(const ImageDraw& image);
