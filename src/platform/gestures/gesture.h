@@ -5,29 +5,11 @@
 
 #include "platform/input/finger_listener.h"
 #include "platform/scene/component.h"
+#include "platform/scene/fresh_on_copy.h"
 
 namespace wz {
 
 class Input;
-
-// Runtime state a copy starts without: a clone of a gesture held mid-swipe is a fresh gesture.
-template <class T>
-class Transient {
-public:
-    Transient() = default;
-    Transient(const Transient&) {}
-    Transient& operator=(const Transient&) {
-        value_ = T{};
-        return *this;
-    }
-    T& operator*() { return value_; }
-    const T& operator*() const { return value_; }
-    T* operator->() { return &value_; }
-    const T* operator->() const { return &value_; }
-
-private:
-    T value_{};
-};
 
 // Up to two fingers followed together, for the two-finger gestures.
 class FingerPair {

@@ -35,7 +35,7 @@ private:
         double start_time = 0;
         bool fired = false;
     };
-    Transient<State> state_;
+    FreshOnCopy<State> state_;
 };
 
 }  // namespace wz

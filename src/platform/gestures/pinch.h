@@ -47,7 +47,7 @@ private:
     };
     void judge();
 
-    Transient<State> state_;
+    FreshOnCopy<State> state_;
 };
 
 }  // namespace wz

@@ -53,7 +53,7 @@ private:
     void fire(Event& event);
     void end_drag();
 
-    Transient<State> state_;
+    FreshOnCopy<State> state_;
 };
 
 }  // namespace wz

@@ -60,7 +60,7 @@ private:
         int end_finger_count = 0;
     };
     Watched* watched(int finger);
-    Transient<State> state_;
+    FreshOnCopy<State> state_;
 };
 
 }  // namespace wz

@@ -31,17 +31,18 @@ Scene::~Scene() {
 }
 
 void Scene::teardown(GameObject* object) {
+    // Disable first, then say goodbye: on_destroy of a component never sees a live sibling tree.
     object->active_self_ = false;
     object->refresh_activation();
     std::vector<GameObject*> stack{object};
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
-        for (auto& c : g->components_)
-            if (c->awoken_ && !c->destroy_queued_) {
-                c->destroy_queued_ = true;
-                c->on_destroy();
-            }
+        for (auto& c : g->components_) {
+            if (c->destroy_queued_) continue;
+            c->destroy_queued_ = true;
+            if (c->awoken_) c->on_destroy();
+        }
         for (auto& ch : g->children_) stack.push_back(ch.get());
     }
 }
@@ -221,19 +222,7 @@ void Scene::broadcast_focus(bool focused) {
 }
 
 void Scene::destroy_now(GameObject* object) {
-    object->active_self_ = false;
-    object->refresh_activation();
-    std::vector<GameObject*> stack{object};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        for (auto& c : g->components_) {
-            bool awoken = c->awoken_;
-            c->destroy_queued_ = true;
-            if (awoken) c->on_destroy();
-        }
-        for (auto& ch : g->children_) stack.push_back(ch.get());
-    }
+    teardown(object);
     auto owned = object->detach();
     RectTransform::invalidate_all();
 }

@@ -5,7 +5,7 @@
 
 #include "platform/reflect/event.h"
 #include "platform/reflect/type_registry.h"
-#include "platform/ui/fresh_on_copy.h"
+#include "platform/scene/fresh_on_copy.h"
 #include "platform/ui/named_enum.h"
 
 namespace wz {

@@ -9,7 +9,7 @@
 #include "platform/input/pointer_control.h"
 #include "platform/scene/component.h"
 #include "platform/scene/graphic.h"
-#include "platform/ui/fresh_on_copy.h"
+#include "platform/scene/fresh_on_copy.h"
 
 namespace wz {
 

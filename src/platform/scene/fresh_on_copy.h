@@ -1,4 +1,4 @@
-// Run-time state of a widget that a copy must not inherit: a cloned layout starts at rest.
+// Run-time state of a component that a copy must not inherit: a cloned layout starts at rest.
 #pragma once
 
 namespace wz {
