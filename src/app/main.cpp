@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "platform/backend/headless/headless_front_end.h"
+#include "platform/backend/sdl/sdl_audio.h"
+#include "platform/backend/sdl/window_front_end.h"
+#include "platform/backend/sdl/window_keys.h"
+#include "platform/engine.h"
+#include "platform/play/play_setup.h"
+#include "platform/services/services.h"
 #include "platform/play/play_runner.h"
 #include "platform/play/scene_file_host.h"
 #include "platform/services/device.h"
@@ -72,6 +78,29 @@ bool read_setup(const CommandLine& cl, wz::PlaySetup& setup, std::string& error)
     return true;
 }
 
+// The game in a window on the player's own data folder, until the window is closed.
+int run_game_window(wz::PlayHost& host, const wz::PlayOptions& options) {
+    const wz::PlaySetup& setup = options.defaults;
+    std::string data_dir = options.data_dir.empty() ? wz::default_data_dir() : options.data_dir;
+    std::string error;
+    wz::EngineConfig config;
+    config.screen_size = wz::Vec2(float(setup.screen_width), float(setup.screen_height));
+    wz::Engine engine(config);
+    if (!wz::prepare_services(engine.services(), setup, data_dir, error)) {
+        std::cerr << "wizzle: " << error << "\n";
+        return kExitFailed;
+    }
+    engine.services().audio = std::make_unique<wz::SdlAudio>();
+    engine.services().urls.set_launch_enabled(true);
+    if (!host.boot(engine, setup, error)) {
+        std::cerr << "wizzle: " << error << "\n";
+        return kExitFailed;
+    }
+    int code = wz::run_window(engine);
+    host.shutdown(engine);
+    return code == wz::kWindowClosed ? kExitOk : kExitFailed;
+}
+
 bool has_display() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -107,6 +136,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile)
         ->option_text("FILE");
 
+    app.footer("Keys in the window (a phone on a desktop):\n" + wz::format_window_key_help("  "));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -125,11 +156,9 @@ int main(int argc, char** argv) {
     options.screenshot_after = cl.screenshot;
     options.data_dir = cl.data_dir;
 
-    if (!cl.headless) {
-        std::cerr << (has_display() ? "wizzle: the window is not available in this build yet; "
-                                    : "wizzle: no display here; ")
-                  << "running headless instead.\n";
-    }
+    const bool windowed = !cl.headless && cl.play.empty() && cl.demo.empty();
+    if (windowed && !has_display())
+        std::cerr << "wizzle: no display here; running headless instead.\n";
     if (!cl.demo.empty()) {
         std::cerr << "wizzle: --demo is not available in this build yet; nothing was played.\n";
         return kExitFailed;
@@ -143,6 +172,8 @@ int main(int argc, char** argv) {
                      "a layout file.\n";
         return kExitFailed;
     }
+
+    if (windowed && has_display()) return run_game_window(*host, options);
 
     wz::HeadlessFrontEnd front_end;
     if (!cl.play.empty()) return wz::run_play_files(cl.play, *host, front_end, options, std::cerr);
