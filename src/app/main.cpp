@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/demo.h"
 #include "platform/backend/headless/headless_front_end.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/backend/sdl/window_front_end.h"
 #include "platform/backend/sdl/window_keys.h"
+#include "platform/backend/sdl/window_play_front_end.h"
 #include "platform/engine.h"
 #include "platform/play/play_setup.h"
 #include "platform/services/services.h"
@@ -159,10 +161,6 @@ int main(int argc, char** argv) {
     const bool windowed = !cl.headless && cl.play.empty() && cl.demo.empty();
     if (windowed && !has_display())
         std::cerr << "wizzle: no display here; running headless instead.\n";
-    if (!cl.demo.empty()) {
-        std::cerr << "wizzle: --demo is not available in this build yet; nothing was played.\n";
-        return kExitFailed;
-    }
 
     std::unique_ptr<wz::PlayHost> host;
     if (!cl.scene.empty()) {
@@ -175,7 +173,12 @@ int main(int argc, char** argv) {
 
     if (windowed && has_display()) return run_game_window(*host, options);
 
+    if (!cl.demo.empty() && !cl.headless && has_display()) {
+        wz::WindowPlayFrontEnd shown;  // the same runs as headless, visible as they go
+        return wz::game::run_demo(cl.demo, *host, shown, options, std::cerr);
+    }
     wz::HeadlessFrontEnd front_end;
+    if (!cl.demo.empty()) return wz::game::run_demo(cl.demo, *host, front_end, options, std::cerr);
     if (!cl.play.empty()) return wz::run_play_files(cl.play, *host, front_end, options, std::cerr);
 
     // Without scripts: start the game, take the picture if one is asked for, and stop.
