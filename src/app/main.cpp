@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/demo.h"
+#include "app/game_host.h"
 #include "platform/backend/headless/headless_front_end.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/backend/sdl/window_front_end.h"
@@ -166,9 +167,7 @@ int main(int argc, char** argv) {
     if (!cl.scene.empty()) {
         host = std::make_unique<wz::SceneFileHost>(cl.scene);
     } else {
-        std::cerr << "wizzle: the game is not part of this build yet; pass --scene FILE to play "
-                     "a layout file.\n";
-        return kExitFailed;
+        host = std::make_unique<wz::game::GameHost>();
     }
 
     if (windowed && has_display()) return run_game_window(*host, options);

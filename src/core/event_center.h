@@ -176,6 +176,9 @@ public:
 
     static bool HasEntry(EventCenterType type) { return m_EventTable().count(type) != 0; }
 
+    // A new boot starts with no listeners, as a new process would.
+    static void ResetClassState() { m_EventTable().clear(); }
+
 private:
     static std::map<EventCenterType, std::unique_ptr<detail::ListenerListBase>>& m_EventTable();
 };

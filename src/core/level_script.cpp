@@ -3,23 +3,19 @@
 
 #include "core/game_manager.h"
 #include "core/object_names.h"
+#include "flow/level_clones.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "ui/ui_manager.h"
 
 namespace wz::game {
-namespace {
-
-constexpr int kSuccessHaptic = 4;
-constexpr int kFailureHaptic = 6;
-
-}  // namespace
 
 bool LevelScript::StartContract(bool prepare_hints, bool clear_latch) {
     if (clear_latch) isPassed = false;
     auto n = level_number_from_name(game_object()->name());
     if (!n) {
-        Log::error("level: \"" + game_object()->name() + "\" carries no level number; its start-up stops here");
+        Log::error("level: \"" + game_object()->name() +
+                   "\" carries no level number; its start-up stops here");
         return false;
     }
     level_number_ = *n;
@@ -30,7 +26,8 @@ bool LevelScript::StartContract(bool prepare_hints, bool clear_latch) {
 }
 
 void LevelScript::Succeed(GameObject* correct, float pass_delay, PassBy by, bool to_front) {
-    if (UIManager* ui = UIManager::instance.get()) ui->DoVibrate(kSuccessHaptic);
+    if (Discarded()) return;
+    if (UIManager* ui = UIManager::instance.get()) ui->DoVibrate(kHapticSuccess);
     if (correct) {
         correct->set_active(true);
         if (to_front) correct->set_as_last_sibling();
@@ -38,7 +35,8 @@ void LevelScript::Succeed(GameObject* correct, float pass_delay, PassBy by, bool
     SchedulePass(pass_delay, by);
 }
 
-bool LevelScript::CanonicalCorrect(GameObject* correct, float pass_delay, PassBy by, bool to_front) {
+bool LevelScript::CanonicalCorrect(GameObject* correct, float pass_delay, PassBy by,
+                                   bool to_front) {
     if (isPassed) return false;
     isPassed = true;
     Succeed(correct, pass_delay, by, to_front);
@@ -46,7 +44,7 @@ bool LevelScript::CanonicalCorrect(GameObject* correct, float pass_delay, PassBy
 }
 
 void LevelScript::ShowWrong(GameObject* wrong, float hide_after, bool to_front) {
-    if (UIManager* ui = UIManager::instance.get()) ui->DoVibrate(kFailureHaptic);
+    if (UIManager* ui = UIManager::instance.get()) ui->DoVibrate(kHapticFailure);
     if (!wrong) return;
     wrong->set_active(true);
     if (to_front) wrong->set_as_last_sibling();
@@ -59,15 +57,23 @@ void LevelScript::CanonicalWrong(GameObject* wrong, float hide_after, bool to_fr
 }
 
 void LevelScript::SchedulePass(float delay, PassBy by) {
-    if (by == PassBy::Invoke) invoke("LevelPass", delay);
-    else After(delay, [this] { LevelPass(); });
+    if (by == PassBy::Invoke)
+        invoke("LevelPass", delay);
+    else
+        After(delay, [this] { LevelPass(); });
 }
 
 TimerHandle LevelScript::After(double delay, std::function<void()> fn) {
     return engine()->timers().after(delay, std::move(fn), this);
 }
 
+bool LevelScript::Discarded() const {
+    return being_discarded(game_object());
+}
+
 void LevelScript::LevelPass() {
+    // A level already replaced reports nothing: its pass would credit the level after it.
+    if (Discarded()) return;
     pass_reported_ = true;
     if (UIManager* ui = UIManager::instance.get()) {
         ui->GamePass();

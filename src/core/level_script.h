@@ -40,13 +40,18 @@ protected:
                           bool to_front = false);
     // Success haptic and pass scheduling without the latch test, for levels that latch
     // themselves.
-    void Succeed(GameObject* correct, float pass_delay, PassBy by = PassBy::Invoke, bool to_front = false);
+    void Succeed(GameObject* correct, float pass_delay, PassBy by = PassBy::Invoke,
+                 bool to_front = false);
     // Canonical Wrong: nothing once passed; failure haptic, show `wrong`, hide it again.
-    void CanonicalWrong(GameObject* wrong, float hide_after = kWrongMarkSeconds, bool to_front = false);
+    void CanonicalWrong(GameObject* wrong, float hide_after = kWrongMarkSeconds,
+                        bool to_front = false);
     // Failure feedback without the latch test.
     void ShowWrong(GameObject* wrong, float hide_after = kWrongMarkSeconds, bool to_front = false);
 
     void SchedulePass(float delay, PassBy by);
+    // True once the layout has been replaced (it goes at the end of this frame): its success
+    // steps then do nothing.
+    bool Discarded() const;
     // A timer owned by this level: it dies with the layout.
     TimerHandle After(double delay, std::function<void()> fn);
 

@@ -47,6 +47,7 @@ TextLanguage system_language_from_code(std::string_view code) {
         {"th", TextLanguage::Thai},          {"tr", TextLanguage::Turkish},
         {"uk", TextLanguage::Ukrainian},     {"vi", TextLanguage::Vietnamese},
         {"hi", TextLanguage::Unknown},
+        {"Unknown", TextLanguage::Unknown},  // what the platform itself says for a Hindi device
     };
     for (auto [c, lang] : kCodes)
         if (c == code) return lang;

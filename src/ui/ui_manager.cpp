@@ -1,25 +1,350 @@
-// UIManager's calls from level scripts.
+// UIManager's start-up (buttons, saved settings, the first screen) and its navigation.
 #include "ui/ui_manager.h"
 
+#include "core/game_manager.h"
+#include "core/quick_test.h"
+#include "core/tag_ids.h"
+#include "meta/vibrator_manager.h"
+#include "platform/base/log.h"
 #include "platform/engine.h"
-#include "platform/scene/scene.h"
 #include "platform/services/services.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "ui/show_hide.h"
 
 namespace wz::game {
 namespace {
 
-constexpr int kSuccessHaptic = 4;
+constexpr int kSoundDefault = 1;
+constexpr int kVibrateDefault = 1;
+constexpr int kSkinDefault = 1;
+constexpr int kUnlockedSkinsDefault = 1;
 
 }  // namespace
 
-void UIManager::DoVibrate(int kind) {
-    if (kind == kSuccessHaptic)
-        if (GameObject* m = mask.get()) m->set_active(true);
-    if (Engine* e = engine()) e->services().haptics.trigger(static_cast<HapticKind>(kind));
+PrefsStore& UIManager::prefs() const {
+    return *engine()->services().prefs;
 }
 
-void UIManager::SetHintMessage(int id1, int id2) {}
-void UIManager::GamePass() {}
-void UIManager::SetPassedMessage(int id) {}
+void UIManager::awake() {
+    if (!instance) instance = this;
+    WireButtons();
+    LoadSettings();
+    OpenMainMenu();
+    interstitialCount = 0;
+}
+
+void UIManager::on_destroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void UIManager::ResetClassState() {
+    instance.reset();
+    noAds = false;
+    canBack = true;
+    interstitialCount = 0;
+}
+
+void UIManager::WireButtons() {
+    auto wire = [this](const Ref<Button>& button, void (UIManager::*handler)()) {
+        if (Button* b = button.get())
+            b->on_click.add_listener([this, handler] { (this->*handler)(); }, this);
+    };
+    wire(playButton, &UIManager::StartClassic);
+    wire(levelButton, &UIManager::ShowLevelPanel);
+    wire(backButton, &UIManager::OnBackButtonClick);
+    wire(nextButton, &UIManager::EnterNextLevel);
+    wire(pass_LevelButton, &UIManager::ShowLevelPanel);
+    wire(menu_StoreButton, &UIManager::ShowStorePanel);
+    wire(hintButton, &UIManager::ShowHintPanel);
+    wire(hintPanelButton_1, &UIManager::UnlockNextHint);
+    wire(hintPanelButton_2, &UIManager::UnlockNextHint);
+    wire(keyButton, &UIManager::ShowGetKeysStorePanel);
+    wire(play_GetKeyBtn, &UIManager::ShowGetKeyPanel);
+}
+
+void UIManager::LoadSettings() {
+    sound = prefs().get_int(TagIDs::sound, kSoundDefault) != 0;
+    set_shown(soundOnButton, sound);
+    set_shown(soundOffButton, !sound);
+    vibrate = prefs().get_int(TagIDs::vibrate, kVibrateDefault) != 0;
+    set_shown(vibrateOnButton, vibrate);
+    set_shown(vibrateOffButton, !vibrate);
+    ApplySkin(prefs().get_int(TagIDs::isUsingSkin, kSkinDefault));
+    noAds = prefs().get_int(TagIDs::noAds, 0) != 0;
+    set_shown(noAdsButton, !noAds);
+    set_shown(noAds_Purchased, noAds);
+    if (prefs().get_int(TagIDs::unlockedSkinNum, kUnlockedSkinsDefault) ==
+        int(backgroundSprites.size())) {
+        Log::info("Unlocked all skins!!!");
+        hide(redPoint);
+    }
+}
+
+void UIManager::ApplySkin(int skin) {
+    Image* image = background.get();
+    if (!image || skin < 1 || skin > int(backgroundSprites.size())) return;
+    image->sprite = backgroundSprites[size_t(skin - 1)];
+}
+
+void UIManager::OpenMainMenu() {
+    display(gameMenuPnl);
+    hide(gamePlayPnl);
+    // Shown once so that their components wake with the scene, then put away.
+    display(gamePassPanel);
+    hide(gamePassPanel);
+    display(levelPanel);
+    hide(levelPanel);
+    hide(hintPanel);
+    hide(skinPanel);
+    hide(storePanel);
+    hide(achPanel);
+    hide(chaPanel);
+    hide(keyButton);
+    hide(backButton);
+
+    const Ref<Button>* cha_buttons[] = {&chaLevelButton1, &chaLevelButton2, &chaLevelButton3,
+                                        &chaLevelButton4, &chaLevelButton5};
+    const Ref<GameObject>* locks[] = {&chaLock1, &chaLock2, &chaLock3, &chaLock4, &chaLock5};
+    const Ref<GameObject>* unlocks[] = {&chaUnLock1, &chaUnLock2, &chaUnLock3, &chaUnLock4,
+                                        &chaUnLock5};
+    for (int set = 1; set <= kChallengeSets; ++set) {
+        const bool unlocked = prefs().get_int(TagIDs::chaLevelUnlocked(set), 0) != 0;
+        if (Button* b = cha_buttons[set - 1]->get()) b->set_interactable(unlocked);
+        set_shown(*locks[set - 1], !unlocked);
+        set_shown(*unlocks[set - 1], unlocked);
+    }
+}
+
+void UIManager::DoVibrate(int kind) {
+    if (kind == kHapticSuccess) display(mask);
+    if (Engine* e = engine()) VibratorManager::Trigger(*e, static_cast<HapticKind>(kind));
+}
+
+void UIManager::LevelCloneCreated() {
+    hide(mask);
+    canBack = true;
+}
+
+void UIManager::HideSettings() {
+    if (!show) return;
+    show = false;
+    if (GameObject* board = settingBoard.get()) board->rect().set_local_scale({0, 0, 1});
+}
+
+void UIManager::InterstitialCount() {
+    ++interstitialCount;
+    Log::info("InterstitialCount: " + std::to_string(interstitialCount));
+}
+
+void UIManager::SetNoAds() {
+    noAds = true;
+    prefs().set_int(TagIDs::noAds, 1);
+    hide(noAdsButton);
+    display(noAds_Purchased);
+}
+
+void UIManager::ShowLevelPanel() {
+    if (GameManager::gameState == GameState::Menu) {
+        GameManager::gameState = GameState::Menu_Level;
+        display(levelPanel);
+        HideSettings();
+        InterstitialCount();
+    } else if (GameManager::gameState == GameState::Pass) {
+        GameManager::gameState = GameState::Pass_Level;
+        if (GameManager::gameMode == GameMode::Classic) display(levelPanel);
+    }
+    DoVibrate(kHapticLight);
+    hide(gameMenuPnl);
+    hide(gamePlayPnl);
+    hide(gamePassPanel);
+    display(backButton);
+}
+
+void UIManager::HideLevelPanel() {
+    if (GameManager::gameState == GameState::Menu_Level) {
+        GameManager::gameState = GameState::Menu;
+        display(gameMenuPnl);
+        hide(keyButton);
+    }
+    if (GameManager::gameState == GameState::Pass_Level) {
+        GameManager::gameState = GameState::Pass;
+        display(gamePassPanel);
+        display(keyButton);
+    }
+    hide(backButton);
+    DoVibrate(kHapticLight);
+    QuickTest::ResetNumber();
+    hide(levelPanel);
+}
+
+void UIManager::OnPlayHomeBack() {
+    if (GameManager::gameState == GameState::Pass) return;
+    GameManager::gameState = GameState::Menu_Level;
+    DoVibrate(kHapticLight);
+    hide(gamePlayPnl);
+    hide(gamePassPanel);
+    hide(gameMenuPnl);
+    display(levelPanel);
+    hide(keyButton);
+    display(backButton);
+}
+
+void UIManager::HomeBack() {
+    GameManager::gameState = GameState::Menu;
+    hide(gamePassPanel);
+    display(gameMenuPnl);
+    hide(keyButton);
+}
+
+void UIManager::ShowStorePanel() {
+    GameManager::gameState = GameState::Store;
+    DoVibrate(kHapticLight);
+    HideSettings();
+    display(keyButton);
+    display(backButton);
+    hide(gameMenuPnl);
+    display(storePanel);
+}
+
+void UIManager::HideStorePanel() {
+    GameManager::gameState = GameState::Menu;
+    DoVibrate(kHapticLight);
+    hide(keyButton);
+    hide(backButton);
+    hide(storePanel);
+    display(gameMenuPnl);
+}
+
+void UIManager::OnBackButtonClick() {
+    switch (GameManager::gameState) {
+        case GameState::Play:
+            if (!canBack) break;
+            if (GameManager::gameMode == GameMode::Classic) OnPlayHomeBack();
+            InterstitialCount();
+            break;
+        case GameState::Menu_Level:
+        case GameState::Pass_Level:
+            HideLevelPanel();
+            break;
+        case GameState::Store:
+            HideStorePanel();
+            break;
+        case GameState::GetKeyStore:
+            GameManager::gameState = GameState::Play;
+            ShowGetKeyPanel();
+            break;
+        default:
+            break;
+    }
+    DoVibrate(kHapticLight);
+}
+
+void register_ui_manager_type(TypeRegistry& r) {
+    r.add<UIManager>("UIManager")
+        .field("gameMenuPnl", &UIManager::gameMenuPnl)
+        .field("playButton", &UIManager::playButton)
+        .field("levelButton", &UIManager::levelButton)
+        .field("settingButton", &UIManager::settingButton)
+        .field("menu_SkinButton", &UIManager::menu_SkinButton)
+        .field("menu_StoreButton", &UIManager::menu_StoreButton)
+        .field("achButton", &UIManager::achButton)
+        .field("chaButton", &UIManager::chaButton)
+        .field("levelPanel", &UIManager::levelPanel)
+        .field("pass_LevelButton", &UIManager::pass_LevelButton)
+        .field("gamePlayPnl", &UIManager::gamePlayPnl)
+        .field("levelText", &UIManager::levelText)
+        .field("play_GetKeyBtn", &UIManager::play_GetKeyBtn)
+        .field("skipButton", &UIManager::skipButton)
+        .field("hintButton", &UIManager::hintButton)
+        .field("play_SkinButton", &UIManager::play_SkinButton)
+        .field("keyButton", &UIManager::keyButton)
+        .field("keyText", &UIManager::keyText)
+        .field("backButton", &UIManager::backButton)
+        .field("hintPanel", &UIManager::hintPanel)
+        .field("haveKeysHintPanel", &UIManager::haveKeysHintPanel)
+        .field("getKeysHintPanel", &UIManager::getKeysHintPanel)
+        .field("noKeysHintPanel", &UIManager::noKeysHintPanel)
+        .field("hintText1", &UIManager::hintText1)
+        .field("hintText2", &UIManager::hintText2)
+        .field("hintPanelButton_1", &UIManager::hintPanelButton_1)
+        .field("hintPanelButton_2", &UIManager::hintPanelButton_2)
+        .field("skipPanel", &UIManager::skipPanel)
+        .field("gamePassPanel", &UIManager::gamePassPanel)
+        .field("claim_Key", &UIManager::claim_Key)
+        .field("nextButton", &UIManager::nextButton)
+        .field("getKeyOnPassButton", &UIManager::getKeyOnPassButton)
+        .field("passedText", &UIManager::passedText)
+        .field("settingBoard", &UIManager::settingBoard)
+        .field("vibrateOnButton", &UIManager::vibrateOnButton)
+        .field("vibrateOffButton", &UIManager::vibrateOffButton)
+        .field("soundOnButton", &UIManager::soundOnButton)
+        .field("soundOffButton", &UIManager::soundOffButton)
+        .field("rateButton", &UIManager::rateButton)
+        .field("fullScreen", &UIManager::fullScreen)
+        .field("mask", &UIManager::mask)
+        .field("incentiveVideo_Panel", &UIManager::incentiveVideo_Panel)
+        .field("backgroundSprites", &UIManager::backgroundSprites)
+        .field("background", &UIManager::background)
+        .field("skinPanel", &UIManager::skinPanel)
+        .field("redPoint", &UIManager::redPoint)
+        .field("storePanel", &UIManager::storePanel)
+        .field("noAdsButton", &UIManager::noAdsButton)
+        .field("noAds_Purchased", &UIManager::noAds_Purchased)
+        .field("arialFont", &UIManager::arialFont)
+        .field("notoThaiFont", &UIManager::notoThaiFont)
+        .field("arReverseFont", &UIManager::arReverseFont)
+        .field("achPanel", &UIManager::achPanel)
+        .field("chaPanel", &UIManager::chaPanel)
+        .field("chaClaimPanel", &UIManager::chaClaimPanel)
+        .field("chaLevelPanel1", &UIManager::chaLevelPanel1)
+        .field("chaLevelPanel2", &UIManager::chaLevelPanel2)
+        .field("chaLevelPanel3", &UIManager::chaLevelPanel3)
+        .field("chaLevelPanel4", &UIManager::chaLevelPanel4)
+        .field("chaLevelPanel5", &UIManager::chaLevelPanel5)
+        .field("chaLevelButton1", &UIManager::chaLevelButton1)
+        .field("chaLevelButton2", &UIManager::chaLevelButton2)
+        .field("chaLevelButton3", &UIManager::chaLevelButton3)
+        .field("chaLevelButton4", &UIManager::chaLevelButton4)
+        .field("chaLevelButton5", &UIManager::chaLevelButton5)
+        .field("chaLock1", &UIManager::chaLock1)
+        .field("chaLock2", &UIManager::chaLock2)
+        .field("chaLock3", &UIManager::chaLock3)
+        .field("chaLock4", &UIManager::chaLock4)
+        .field("chaLock5", &UIManager::chaLock5)
+        .field("chaUnLock1", &UIManager::chaUnLock1)
+        .field("chaUnLock2", &UIManager::chaUnLock2)
+        .field("chaUnLock3", &UIManager::chaUnLock3)
+        .field("chaUnLock4", &UIManager::chaUnLock4)
+        .field("chaUnLock5", &UIManager::chaUnLock5)
+        .field("sound", &UIManager::sound)
+        .field("vibrate", &UIManager::vibrate)
+        .handler("StartClassic", &UIManager::StartClassic)
+        .handler("StartGame", &UIManager::StartGame)
+        .handler("InstantiateLevel", &UIManager::InstantiateLevel)
+        .handler("ResetLevelData", &UIManager::ResetLevelData)
+        .handler("SetPassedMessage", &UIManager::SetPassedMessage)
+        .handler("GamePass", &UIManager::GamePass)
+        .handler("GamePassCallback", &UIManager::GamePassCallback)
+        .handler("EnterNextLevel", &UIManager::EnterNextLevel)
+        .handler("StartNewLevel", &UIManager::StartNewLevel)
+        .handler("DoVibrate", &UIManager::DoVibrate)
+        .handler("ShowLevelPanel", &UIManager::ShowLevelPanel)
+        .handler("HideLevelPanel", &UIManager::HideLevelPanel)
+        .handler("OnPlayHomeBack", &UIManager::OnPlayHomeBack)
+        .handler("HomeBack", &UIManager::HomeBack)
+        .handler("ShowStorePanel", &UIManager::ShowStorePanel)
+        .handler("HideStorePanel", &UIManager::HideStorePanel)
+        .handler("OnBackButtonClick", &UIManager::OnBackButtonClick)
+        .handler("HideSettings", &UIManager::HideSettings)
+        .handler("InterstitialCount", &UIManager::InterstitialCount)
+        .handler("SetNoAds", &UIManager::SetNoAds)
+        .handler("ShowHintPanel", &UIManager::ShowHintPanel)
+        .handler("UnlockNextHint", &UIManager::UnlockNextHint)
+        .handler("HideHintPanel", &UIManager::HideHintPanel)
+        .handler("ShowGetKeyPanel", &UIManager::ShowGetKeyPanel)
+        .handler("ShowGetKeysStorePanel", &UIManager::ShowGetKeysStorePanel);
+}
 
 }  // namespace wz::game

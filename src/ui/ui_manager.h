@@ -1,23 +1,147 @@
 // The UI shell: every screen outside the level layouts, and the calls level scripts make into it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
+namespace wz {
+class Button;
+class Image;
+class Text;
+class PrefsStore;
+}  // namespace wz
+
 namespace wz::game {
+
+// The haptic kinds the shell and the levels use (HapticKind).
+inline constexpr int kHapticLight = 1;
+inline constexpr int kHapticSuccess = 4;
+inline constexpr int kHapticFailure = 6;
+
+// What the hint labels show until a hint is bought.
+inline constexpr const char* kHiddenHint = "   ？ ？ ？";
 
 class UIManager : public ComponentOf<UIManager> {
 public:
     static inline Ref<UIManager> instance;
+    static inline bool noAds = false;
+    static inline bool canBack = true;
+    static inline int interstitialCount = 0;
 
+    // Main menu.
+    Ref<GameObject> gameMenuPnl;
+    Ref<Button> playButton, levelButton, settingButton, menu_SkinButton, menu_StoreButton,
+        achButton, chaButton;
+    // Level select.
+    Ref<GameObject> levelPanel;
+    Ref<Button> pass_LevelButton;
+    // Play screen and top bar.
+    Ref<GameObject> gamePlayPnl;
+    Ref<Text> levelText;
+    Ref<Button> play_GetKeyBtn, skipButton, hintButton, play_SkinButton;
+    Ref<Button> keyButton, backButton;
+    Ref<Text> keyText;
+    // Hint panel.
+    Ref<GameObject> hintPanel, haveKeysHintPanel, getKeysHintPanel, noKeysHintPanel;
+    Ref<Text> hintText1, hintText2;
+    Ref<Button> hintPanelButton_1, hintPanelButton_2;
+    Ref<GameObject> skipPanel;
+    // Pass panel.
+    Ref<GameObject> gamePassPanel, claim_Key;
+    Ref<Button> nextButton, getKeyOnPassButton;
+    Ref<Text> passedText;
+    // Settings.
+    Ref<GameObject> settingBoard;
+    Ref<Button> vibrateOnButton, vibrateOffButton, soundOnButton, soundOffButton, rateButton;
+    bool sound = true;
+    bool vibrate = true;
+    bool show = false;
+    bool isPlay = false;
+    // Overlays.
+    Ref<GameObject> fullScreen;
     // Full-screen input blocker raised by a success haptic until the pass panel shows.
     Ref<GameObject> mask;
+    Ref<GameObject> incentiveVideo_Panel;
+    // Skins.
+    std::vector<Sprite> backgroundSprites;
+    Ref<Image> background;
+    Ref<GameObject> skinPanel, redPoint;
+    // Store.
+    Ref<GameObject> storePanel, noAds_Purchased;
+    Ref<Button> noAdsButton;
+    // Font keys of the labels some languages need.
+    std::string arialFont = "arial";
+    std::string notoThaiFont = "thai";
+    std::string arReverseFont = "arabic-mirror";
+    // Achievements and challenges.
+    Ref<GameObject> achPanel, chaPanel, chaClaimPanel;
+    Ref<GameObject> chaLevelPanel1, chaLevelPanel2, chaLevelPanel3, chaLevelPanel4, chaLevelPanel5;
+    Ref<Button> chaLevelButton1, chaLevelButton2, chaLevelButton3, chaLevelButton4, chaLevelButton5;
+    Ref<GameObject> chaLock1, chaLock2, chaLock3, chaLock4, chaLock5;
+    Ref<GameObject> chaUnLock1, chaUnLock2, chaUnLock3, chaUnLock4, chaUnLock5;
+    // Per-level state.
+    std::string hintMessage1, hintMessage2;
+    float completed_time = 0;
+    bool timerOn = false;
+    int unlockIndex = 1;
+    int bonusCount = 0;
 
+    // Play and pass flow.
+    void StartClassic();
+    void StartGame();
+    void InstantiateLevel();
+    void ResetLevelData(int levelNum);
+    void SetHintMessage(int id1, int id2);
+    void SetPassedMessage(int id);
+    void GamePass();
+    void GamePassCallback();
+    void EnterNextLevel();
+    void StartNewLevel();
     // A haptic of `kind` (HapticKind); kind 4 (success) first raises the input mask.
     void DoVibrate(int kind);
-    void SetHintMessage(int id1, int id2);
-    void GamePass();
-    void SetPassedMessage(int id);
+
+    // Hints and keys.
+    void ShowHintPanel();
+    void UnlockNextHint();
+    void HideHintPanel();
+    void ShowGetKeyPanel();
+    void ShowGetKeysStorePanel();
+
+    // Navigation.
+    void ShowLevelPanel();
+    void HideLevelPanel();
+    void OnPlayHomeBack();
+    void HomeBack();
+    void ShowStorePanel();
+    void HideStorePanel();
+    void OnBackButtonClick();
+    void HideSettings();
+    void InterstitialCount();
+    void SetNoAds();
+
+    // A level clone was just made: whatever the previous level left raised ends with it, so
+    // a late success step of a level that is gone cannot hold the new one behind the mask or
+    // keep the back button switched off.
+    void LevelCloneCreated();
+
+    static void ResetClassState();
+
+protected:
+    void awake() override;
+    void update(float dt) override;
+    void on_destroy() override;
+
+private:
+    PrefsStore& prefs() const;
+    void WireButtons();
+    void LoadSettings();
+    void OpenMainMenu();
+    void ApplySkin(int skin);
 };
+
+void register_ui_manager_type(TypeRegistry& registry);
 
 }  // namespace wz::game

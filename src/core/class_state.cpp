@@ -1,0 +1,32 @@
+// The one list of classes with class-wide state.
+#include "core/class_state.h"
+
+#include "core/event_center.h"
+#include "core/game_manager.h"
+#include "core/quick_test.h"
+#include "flow/cha_level_manager.h"
+#include "flow/christmas_level_manager.h"
+#include "flow/game_boot.h"
+#include "flow/level_catalog.h"
+#include "flow/level_manager.h"
+#include "localization/language_manager.h"
+#include "ui/game_log.h"
+#include "ui/ui_manager.h"
+
+namespace wz::game {
+
+void reset_game_class_state() {
+    EventCenter::ResetClassState();
+    GameManager::ResetClassState();
+    QuickTest::ResetClassState();
+    LevelCatalog::ResetClassState();
+    LevelManager::ResetClassState();
+    ChristmasLevelManager::ResetClassState();
+    ChaLevelManager::ResetClassState();
+    LanguageManager::ResetClassState();
+    UIManager::ResetClassState();
+    GameLog::ResetClassState();
+    MainScene::ResetClassState();
+}
+
+}  // namespace wz::game

@@ -1,0 +1,45 @@
+// The game's component families and every level, registered in one place.
+#include "core/register_game_types.h"
+
+#include "core/game_manager.h"
+#include "core/level_script.h"
+#include "core/quick_test.h"
+#include "flow/cha_level_manager.h"
+#include "flow/christmas_level_manager.h"
+#include "flow/level_manager.h"
+#include "localization/language_manager.h"
+#include "platform/reflect/type_registry.h"
+#include "platform/register_types.h"
+#include "toolkit/drag_limit.h"
+#include "ui/game_log.h"
+#include "ui/ui_manager.h"
+
+namespace wz::game {
+
+// Each level file defines its own registration; the generated list names them all.
+#define WIZZLE_LEVEL(name) void register_##name(TypeRegistry& registry);
+#include "level_list.inc"
+#undef WIZZLE_LEVEL
+
+void register_game_types() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    register_platform_types();
+    TypeRegistry& r = TypeRegistry::instance();
+    register_game_manager_type(r);
+    register_quick_test_type(r);
+    register_level_manager_type(r);
+    register_christmas_level_manager_type(r);
+    register_cha_level_manager_type(r);
+    register_language_manager_type(r);
+    register_game_log_type(r);
+    register_ui_manager_type(r);
+    register_drag_limit_type(r);
+    register_level_script_type(r);
+#define WIZZLE_LEVEL(name) register_##name(r);
+#include "level_list.inc"
+#undef WIZZLE_LEVEL
+}
+
+}  // namespace wz::game

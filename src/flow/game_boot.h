@@ -1,0 +1,44 @@
+// Booting the game on an engine: types, class-wide state, language, level layouts, main scene.
+#pragma once
+
+#include <string>
+
+#include "platform/base/handle.h"
+
+namespace wz {
+class Engine;
+class GameObject;
+}  // namespace wz
+
+namespace wz::game {
+
+// The main scene's layout, under the content folder.
+inline constexpr const char* kMainScenePath = "scenes/main.json";
+
+class MainScene {
+public:
+    // The main scene's root while it is loaded.
+    static GameObject* Root() { return root_.get(); }
+    // Loads the main scene under the scene's root; its managers wake as it arrives.
+    static bool Load(Engine& engine, std::string& error);
+    // Replaces the main scene with a fresh copy, so every manager reads the store again. The old
+    // one goes at the end of this frame and the new one arrives in the next.
+    static void Reload(Engine& engine);
+    static void ResetClassState() { root_.reset(); }
+
+private:
+    static inline Ref<GameObject> root_;
+};
+
+// Everything before the first frame: registers the types, resets class-wide state, loads the
+// level layouts as templates and the main scene. The scene's start-up runs in the first frame.
+// False, with a reason, when the main scene cannot be loaded.
+bool boot_game(Engine& engine, std::string& error);
+
+void reload_main_scene(Engine& engine);
+
+// True once the main scene's start-up has run and the level on screen (if any) is set up,
+// drag limits included.
+bool game_settled(Engine& engine);
+
+}  // namespace wz::game
