@@ -1,0 +1,80 @@
+// The whack-a-mole holes of Levels 74 and 122: tapping a hole sends its hamster to another one.
+#pragma once
+
+#include <vector>
+
+#include "platform/reflect/type_registry.h"
+#include "platform/scene/fresh_on_copy.h"
+#include "platform/ui/button.h"
+
+namespace wz::game {
+
+class LevelScript;
+
+// A hamster pulled this far (x and y, world units) from its hole's centre is out of the hole.
+inline constexpr float kHamsterOutDistance = 50;
+inline constexpr int kDefaultOutDistance = 200;
+// The child of a hole that is its hamster.
+inline constexpr const char* kHamsterChild = "Hamster";
+
+// Each hole is a button named after its number, with its hamster as the child "Hamster". The
+// class-wide rdList holds the numbers of the holes on screen, each once: a hole joins when it
+// starts and leaves when it is destroyed, so a replayed level finds the list as the first play
+// did.
+//
+// OnDragStart and OnDragEnd are bound in the layout to the hamster's drag, OnClick to the tap.
+class OnButtonHold3 : public ComponentOf<OnButtonHold3, Button> {
+public:
+    static inline std::vector<int> rdList;
+
+    Ref<GameObject> hamster;
+    Ref<LevelScript> level74;
+    int outDistance = kDefaultOutDistance;  // kept for layouts; the pull-out test uses 50
+    int index = 0;
+    bool isDrag = false;
+
+    void OnDragStart();
+    void OnDragEnd();
+    void OnClick();
+
+    static void ResetClassState() { rdList.clear(); }
+
+protected:
+    void start() override;
+    void on_destroy() override;
+
+private:
+    FreshOnCopy<bool> listed_;  // this hole's number is in rdList
+};
+
+// The hole of Level 122: besides the tap, it counts itself in Level122Shared::isHoldNum while it
+// is held down. The count follows the hold once a frame, so the finger that taps a hole has it
+// held when its click arrives, and a tap on a held hole does nothing.
+class OnButtonHold4 : public ComponentOf<OnButtonHold4, Button> {
+public:
+    static inline std::vector<int> rdList;
+
+    Ref<GameObject> hamster;
+    int index = 0;
+    bool isHold = false;
+
+    void OnClick();
+
+    static void ResetClassState() { rdList.clear(); }
+
+protected:
+    void start() override;
+    void update(float dt) override;
+    // A hole that goes away is no longer held.
+    void on_disable() override;
+    void on_destroy() override;
+
+private:
+    void set_hold(bool held);
+
+    FreshOnCopy<bool> listed_;
+};
+
+void register_hamster_hole_types(TypeRegistry& registry);
+
+}  // namespace wz::game
