@@ -10,6 +10,7 @@
 #include "flow/level_catalog.h"
 #include "flow/level_manager.h"
 #include "localization/language_manager.h"
+#include "toolkit/register_toolkit.h"
 #include "ui/game_log.h"
 #include "ui/ui_manager.h"
 
@@ -27,6 +28,7 @@ void reset_game_class_state() {
     UIManager::ResetClassState();
     GameLog::ResetClassState();
     MainScene::ResetClassState();
+    reset_toolkit_class_state();
 }
 
 }  // namespace wz::game

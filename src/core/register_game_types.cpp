@@ -7,10 +7,12 @@
 #include "flow/cha_level_manager.h"
 #include "flow/christmas_level_manager.h"
 #include "flow/level_manager.h"
+#include "flow/level_select.h"
 #include "localization/language_manager.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "toolkit/drag_limit.h"
+#include "toolkit/register_toolkit.h"
 #include "ui/game_log.h"
 #include "ui/ui_manager.h"
 
@@ -32,10 +34,12 @@ void register_game_types() {
     register_level_manager_type(r);
     register_christmas_level_manager_type(r);
     register_cha_level_manager_type(r);
+    register_level_select_type(r);
     register_language_manager_type(r);
     register_game_log_type(r);
     register_ui_manager_type(r);
     register_drag_limit_type(r);
+    register_toolkit_types(r);
     register_level_script_type(r);
 #define WIZZLE_LEVEL(name) register_##name(r);
 #include "level_list.inc"

@@ -53,6 +53,31 @@ int layouts_of(GameMode mode) {
 
 }  // namespace
 
+void play_chosen_level(Engine& engine, GameMode mode, int n) {
+    UIManager* ui = UIManager::instance.get();
+    if (!ui) return;
+    PrefsStore& prefs = *engine.services().prefs;
+    auto switch_mode = [&] {
+        GameManager::gameMode = mode;
+        prefs.set_string(TagIDs::GameMode, game_mode_name(mode));
+    };
+    if (const int set = challenge_set(mode)) {
+        switch_mode();
+        if (ChaLevelManager* cm = ChaLevelManager::instance.get()) cm->InstantiateChaLevel(set, n);
+        ui->StartGame();
+        display(ui->background);
+    } else if (mode == GameMode::Christmas) {
+        switch_mode();
+        if (ChristmasLevelManager* xm = ChristmasLevelManager::instance.get())
+            xm->InstantiateNewLevel(n);
+        ui->StartGame();
+    } else {
+        if (LevelManager* lm = LevelManager::instance.get()) lm->InstantiateNewLevel(n);
+        switch_mode();
+        ui->StartGame();
+    }
+}
+
 std::string check_level_choice(const std::string& mode, int n) {
     auto choice = parse_mode(mode);
     if (!choice)
@@ -79,26 +104,8 @@ bool choose_level(Engine& engine, const std::string& mode_word, int n, std::stri
         error = "the main scene is not running";
         return false;
     }
-    PrefsStore& prefs = *engine.services().prefs;
     hide(ui->levelPanel);
-    if (const int set = challenge_set(mode)) {
-        GameManager::gameMode = mode;
-        prefs.set_string(TagIDs::GameMode, game_mode_name(mode));
-        if (ChaLevelManager* cm = ChaLevelManager::instance.get()) cm->InstantiateChaLevel(set, n);
-        ui->StartGame();
-        display(ui->background);
-    } else if (mode == GameMode::Christmas) {
-        GameManager::gameMode = mode;
-        prefs.set_string(TagIDs::GameMode, game_mode_name(mode));
-        if (ChristmasLevelManager* xm = ChristmasLevelManager::instance.get())
-            xm->InstantiateNewLevel(n);
-        ui->StartGame();
-    } else {
-        if (LevelManager* lm = LevelManager::instance.get()) lm->InstantiateNewLevel(n);
-        GameManager::gameMode = mode;
-        prefs.set_string(TagIDs::GameMode, game_mode_name(mode));
-        ui->StartGame();
-    }
+    play_chosen_level(engine, mode, n);
     return true;
 }
 

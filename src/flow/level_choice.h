@@ -12,6 +12,12 @@ namespace wz::game {
 
 class LevelScript;
 
+enum class GameMode;
+
+// What tapping an open level's button on its mode's select screen does once the panel is closed:
+// the mode is switched and saved, the level is made through the mode's manager and play starts.
+void play_chosen_level(Engine& engine, GameMode mode, int n);
+
 // "" when `mode` ("classic", "christmas", "cha1" ... "cha5") has a place `n`; otherwise why not
 // ("classic has 180 levels").
 std::string check_level_choice(const std::string& mode, int n);
