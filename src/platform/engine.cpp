@@ -17,7 +17,9 @@ Engine::Engine(EngineConfig config)
       input_(std::make_unique<Input>(*this)),
       animators_(std::make_unique<AnimatorSystem>(*this)),
       triggers_(std::make_unique<TriggerWorld>(*this)),
-      scene_(std::make_unique<Scene>(this, config.screen_size)) {}
+      scene_(std::make_unique<Scene>(this, config.screen_size)) {
+    services_->ads->attach(*this);
+}
 
 Engine::~Engine() {
     // Components say goodbye while every system still exists.

@@ -78,6 +78,13 @@ bool prepare_services(Services& services, const PlaySetup& setup, const std::str
         services.analytics->set_time_source([clock] { return double(clock->unix_seconds()); });
     }
 
+    if (setup.ads) {
+        services.ads->set_fill(*setup.ads);
+        if (*setup.ads) services.ads->stock_ready();
+    }
+    // The platform starts the ad SDK as the app launches; the game only listens for it.
+    services.ads->initialize();
+
     for (const auto& [key, value] : setup.prefs) {
         if (value.kind == PlayPrefValue::Kind::Int)
             services.prefs->set_int(key, value.number);

@@ -28,7 +28,8 @@ struct PlaySetup {
     int screen_height = kDefaultScreenHeight;
     std::optional<std::string> now;  // YYYY-MM-DDTHH:MM:SS; unset: the real clock
     uint64_t seed = Random::kDefaultSeed;
-    // Unset: the game's own default. The engine has no ad network; the host hands this on.
+    // On: a rewarded video and an interstitial ready from the start, and every load filled.
+    // Off: every load fails. Unset: the ad network's default (filled, nothing loaded yet).
     std::optional<bool> ads;
     // Written into the store before the next boot, then forgotten, so a restart does not
     // undo what the game saved meanwhile.
@@ -40,7 +41,8 @@ struct PlaySetup {
 DeviceInfo device_for_language(const std::string& code);
 
 // Points `services` at `data_dir` (empty: nothing on disk) and makes them follow `setup`:
-// device facts, clock, seed, stored prefs, analytics and the log file. URLs are only logged.
+// device facts, clock, seed, stored prefs, analytics, the log file and the ad network, which
+// it starts initialising. URLs are only logged.
 // Returns false and says why when the data folder cannot be used.
 bool prepare_services(Services& services, const PlaySetup& setup, const std::string& data_dir,
                       std::string& error);

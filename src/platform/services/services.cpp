@@ -6,7 +6,8 @@ namespace wz {
 Services::Services()
     : prefs(std::make_unique<PrefsStore>(PrefsStore::in_memory())),
       resources(Resources::locate()),
-      audio(std::make_unique<NullAudio>()) {}
+      audio(std::make_unique<NullAudio>()),
+      ads(std::make_unique<AdNetwork>()) {}
 
 Services::~Services() = default;
 

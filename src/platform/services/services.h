@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/services/ad_network.h"
 #include "platform/services/analytics.h"
 #include "platform/services/audio.h"
 #include "platform/services/device.h"
@@ -32,6 +33,8 @@ struct Services {
     Resources resources;
     // Records what would sound; the window swaps in the real device.
     std::unique_ptr<Audio> audio;
+    // The local ad network, with fill on; the engine attaches it to its scene and timers.
+    std::unique_ptr<AdNetwork> ads;
 };
 
 }  // namespace wz
