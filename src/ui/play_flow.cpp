@@ -165,19 +165,14 @@ void UIManager::GamePass() {
         log->PassLevelLog(std::to_string(LevelManager::curLevelNum), completedTime);
     }
 
-    auto clear_time_later = [this] {
-        engine()->timers().after(
-            kClearTimeDelay, [this] { completed_time = 0; }, this);
-    };
-    if (mode == GameMode::Classic &&
-        !classic_pass_offers_advert(LevelManager::curLevelNum, noAds)) {
-        GamePassCallback();
-        clear_time_later();
-        return;
-    }
+    // Which passes may offer an advert is read before the unlock moves the classic counter on;
+    // whether one is due, after it.
+    const bool may_offer =
+        mode != GameMode::Classic || classic_pass_offers_advert(LevelManager::curLevelNum, noAds);
     GamePassCallback();
-    clear_time_later();
-    if (advert_due(LevelManager::curLevelNum)) AdManager::ShowInter();
+    engine()->timers().after(
+        kClearTimeDelay, [this] { completed_time = 0; }, this);
+    if (may_offer && advert_due(LevelManager::curLevelNum)) AdManager::ShowInter();
 }
 
 void UIManager::GamePassCallback() {

@@ -63,6 +63,17 @@ TEST_F(LevelContract, RightAnswerLatchesRaisesTheMaskAndPassesOnce) {
     EXPECT_EQ(prefs().get_int("bestLevelNum"), 2);
 }
 
+TEST_F(LevelContract, WithVibrationOffNoHapticGoesOutButTheMaskStillRises) {
+    use_classic_levels(make_levels(1));
+    StubLevel* level = play(1);
+    prefs().set_int("vibrate", 0);
+    engine.services().haptics.take_since_last_check();
+    level->Wrong();
+    level->Correct();
+    EXPECT_TRUE(engine.services().haptics.take_since_last_check().empty());
+    EXPECT_TRUE(mask_up());
+}
+
 TEST_F(LevelContract, AWrongMarkHidesAfterItsOwnDelayEachTime) {
     use_classic_levels(make_levels(1));
     StubLevel* level = play(1);

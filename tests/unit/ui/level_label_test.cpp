@@ -3,6 +3,7 @@
 
 #include "../flow/game_test_support.h"
 #include "localization/language_manager.h"
+#include "platform/base/log.h"
 #include "platform/ui/text.h"
 
 namespace wz::game::test {
@@ -95,8 +96,11 @@ TEST_F(ResetLevelDataTest, ThePlayTimerRunsUntilThePassAndClearsJustAfter) {
     StubLevel* level = stub(level_on_screen());
     wait(2.0f);
     level->Correct();
+    Log::clear_recent();
     wait(1.0f + kFrame);
     EXPECT_TRUE(level->pass_reported());
+    EXPECT_TRUE(Log::contains("PassLevelLog levelNumber=3 completedTime=3.00s"))
+        << "the time goes out with two decimals and an s";
     EXPECT_FALSE(ui().timerOn);
     EXPECT_GT(ui().completed_time, 2.9f);
     wait(0.05f);
