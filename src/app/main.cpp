@@ -1,5 +1,7 @@
 // The wizzle command: the game in a window, or headless for play scripts and screenshots.
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <future>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -93,21 +95,51 @@ int run_game_window(wz::PlayHost& host, const wz::PlayOptions& options) {
         std::cerr << "wizzle: " << error << "\n";
         return kExitFailed;
     }
-    engine.services().audio = std::make_unique<wz::SdlAudio>();
     engine.services().urls.set_launch_enabled(true);
     if (!host.boot(engine, setup, error)) {
         std::cerr << "wizzle: " << error << "\n";
         return kExitFailed;
     }
-    int code = wz::run_window(engine);
+    if (!options.screenshot_after.empty()) {
+        // The first frame the window presents, written out, and done: what start-up costs.
+        wz::GameWindow window(config.screen_size, {});
+        if (!window.ok()) {
+            std::cerr << "wizzle: " << window.error() << "\n";
+            return kExitFailed;
+        }
+        window.poll(engine);
+        engine.step(wz::kPlayFrame);
+        window.draw(engine);
+        bool saved = window.screenshot(options.screenshot_after);
+        host.shutdown(engine);
+        return saved ? kExitOk : kExitFailed;
+    }
+    // Synthesising the game's sounds takes longer than showing its first frame, so the window
+    // opens at once and the real device takes over from the silent recorder when they are done.
+    std::future<wz::SoundBank> sounds = std::async(std::launch::async, wz::SoundBank::standard);
+    int code = wz::run_window(engine, {}, [&sounds](wz::Engine& e) {
+        if (!sounds.valid() || sounds.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        auto device = std::make_unique<wz::SdlAudio>(sounds.get());
+        const wz::Audio& silent = *e.services().audio;
+        device->set_muted(silent.muted());
+        device->pause_all(silent.paused());
+        device->set_effect_volume(silent.effect_volume());
+        device->set_music_volume(silent.music_volume());
+        if (!silent.current_music().empty()) device->play_music(silent.current_music());
+        e.services().audio = std::move(device);
+    });
     host.shutdown(engine);
     return code == wz::kWindowClosed ? kExitOk : kExitFailed;
 }
 
+// A desktop, or an SDL video driver chosen on purpose (offscreen windows work without one).
 bool has_display() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (x && *x) || (wayland && *wayland) ||
+           (driver && *driver && std::string_view(driver) != "dummy");
 }
 
 }  // namespace

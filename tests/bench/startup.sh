@@ -10,7 +10,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
-game=("$build/wizzle" --headless --data-dir "$out/data" --screenshot "$out/game.png")
+game=("$build/wizzle" --data-dir "$out/data" --screenshot "$out/game.png")
 bare=("$build/wizzle_bare_start" /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf "$out/bare.png")
 
 if command -v hyperfine >/dev/null 2>&1; then

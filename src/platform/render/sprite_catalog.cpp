@@ -2,6 +2,12 @@
 // swapped in one place.
 #include "platform/render/sprite_catalog.h"
 
+#include <cstdlib>
+
+#include <cstdio>
+
+#include <cctype>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -123,6 +129,55 @@ const SpriteEntry* SpriteCatalog::find(const std::string& name) {
 void SpriteCatalog::add(const std::string& name, SpriteEntry entry) {
     missing_.erase(name);
     entries_[name] = std::move(entry);
+}
+
+namespace {
+
+// The value of attribute `name` inside the tag text, or empty.
+std::string_view attribute(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        bool starts_word = at == 0 || std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        size_t eq = at + name.size();
+        while (eq < tag.size() && std::isspace(static_cast<unsigned char>(tag[eq]))) ++eq;
+        if (!starts_word || eq >= tag.size() || tag[eq] != '=') continue;
+        size_t open = tag.find_first_of("\"'", eq);
+        if (open == std::string_view::npos) return {};
+        size_t close = tag.find(tag[open], open + 1);
+        if (close == std::string_view::npos) return {};
+        return tag.substr(open + 1, close - open - 1);
+    }
+    return {};
+}
+
+// A length such as "36", "36px" or "36.5"; percentages and other units give nothing.
+std::optional<float> svg_length(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::string s(text);
+    char* end = nullptr;
+    float v = std::strtof(s.c_str(), &end);
+    std::string_view unit(end);
+    if (end == s.c_str() || !(unit.empty() || unit == "px") || v <= 0) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::optional<Vec2> svg_intrinsic_size(std::string_view svg_text) {
+    size_t start = svg_text.find("<svg");
+    if (start == std::string_view::npos) return std::nullopt;
+    size_t end = svg_text.find('>', start);
+    if (end == std::string_view::npos) return std::nullopt;
+    std::string_view tag = svg_text.substr(start, end - start);
+    auto w = svg_length(attribute(tag, "width"));
+    auto h = svg_length(attribute(tag, "height"));
+    if (w && h) return Vec2{*w, *h};
+    std::string box(attribute(tag, "viewBox"));
+    float x = 0, y = 0, bw = 0, bh = 0;
+    for (char& c : box)
+        if (c == ',') c = ' ';
+    if (std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &bw, &bh) == 4 && bw > 0 && bh > 0)
+        return Vec2{bw, bh};
+    return std::nullopt;
 }
 
 }  // namespace wz

@@ -1,6 +1,10 @@
 // The sprite table: readable names to picture files, with nine-slice borders and native sizes.
 #pragma once
 
+#include "platform/base/math.h"
+
+#include <string_view>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,5 +57,9 @@ private:
     std::unordered_map<std::string, std::string> aliases_;  // name -> target, as written
     std::unordered_set<std::string> missing_;
 };
+
+// The size an SVG document declares for itself (its width and height, else its viewBox),
+// read from the text without rasterising it; nothing when the root element says neither.
+std::optional<Vec2> svg_intrinsic_size(std::string_view svg_text);
 
 }  // namespace wz

@@ -1,6 +1,8 @@
 // Loads SVG sprites at the size they are needed and bitmaps as they are, through SDL_image.
 #include "platform/backend/sdl/sdl_sprite_cache.h"
 
+#include <fstream>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -18,6 +20,9 @@ constexpr float kBucketsPerOctave = 4;
 constexpr size_t kBytesPerPixel = 4;
 // Textures live in memory on the software renderer: keep them to a phone's share.
 constexpr size_t kSpriteCacheBytes = size_t(128) << 20;
+
+// Enough of an SVG file to hold its root element's attributes.
+constexpr size_t kSvgHeadBytes = 4096;
 
 SDL_Surface* load_surface(const SpriteEntry& entry, int width, int height) {
     if (!entry.svg) return IMG_Load(entry.path.c_str());
@@ -51,7 +56,20 @@ const SdlSpriteCache::Probe& SdlSpriteCache::probe(const std::string& name,
     auto it = probes_.find(name);
     if (it != probes_.end()) return it->second;
     Probe p;
-    // SVG at size 0 gives the file's own size, which also proves the file parses.
+    // An SVG says its own size in its first tag; reading that is far cheaper than rasterising
+    // the whole picture at start-up only to learn it.
+    if (entry.svg) {
+        std::ifstream in(entry.path, std::ios::binary);
+        std::string head(kSvgHeadBytes, '\0');
+        in.read(head.data(), std::streamsize(head.size()));
+        head.resize(size_t(in.gcount()));
+        if (auto size = svg_intrinsic_size(head)) {
+            p.ok = true;
+            p.file_size = *size;
+            return probes_[name] = p;
+        }
+    }
+    // Otherwise load it: at size 0 SDL_image gives the file's own size, and proves it parses.
     SDL_Surface* s = load_surface(entry, 0, 0);
     if (s) {
         p.ok = true;

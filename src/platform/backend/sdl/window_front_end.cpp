@@ -1,6 +1,8 @@
 // The desktop window and its frame loop.
 #include "platform/backend/sdl/window_front_end.h"
 
+#include <string_view>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -66,7 +68,12 @@ GameWindow::GameWindow(Vec2 logical_size, const WindowOptions& options)
         return;
     }
     SDL_SetWindowMinimumSize(window_, kMinWindowSide, kMinWindowSide);
-    if (!options.software)
+    // An offscreen window has no screen to accelerate for, and bringing up GL there (a software
+    // Mesa) costs more than the whole game's start-up.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool offscreen = driver && (std::string_view(driver) == "offscreen" ||
+                                std::string_view(driver) == "dummy");
+    if (!options.software && !offscreen)
         sdl_renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl_renderer_) {

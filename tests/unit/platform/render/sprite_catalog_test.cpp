@@ -99,3 +99,30 @@ TEST_F(SpriteCatalogTest, AContentFolderResolverFindsTwemojiBesideIt) {
 
 }  // namespace
 }  // namespace wz
+
+namespace wz {
+namespace {
+
+TEST(SvgIntrinsicSize, ReadsTheRootElementWithoutRasterising) {
+    struct Case {
+        const char* svg;
+        std::optional<Vec2> size;
+    };
+    const std::vector<Case> cases = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 36"><path/></svg>)", Vec2{36, 36}},
+        {R"(<?xml version="1.0"?><svg width="120px" height='40' viewBox="0 0 36 36">)", Vec2{120, 40}},
+        {R"(<svg viewBox="0,0,64,32">)", Vec2{64, 32}},
+        {R"(<svg width="100%" height="100%" viewBox="0 0 10 20">)", Vec2{10, 20}},
+        {R"(<svg stroke-width="3" viewBox="0 0 8 8">)", Vec2{8, 8}},  // not the width attribute
+        {R"(<svg>)", std::nullopt},
+        {R"(<html>)", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto got = svg_intrinsic_size(c.svg);
+        ASSERT_EQ(got.has_value(), c.size.has_value()) << c.svg;
+        if (got) EXPECT_EQ(*got, *c.size) << c.svg;
+    }
+}
+
+}  // namespace
+}  // namespace wz
