@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/triggers.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/services/services.h"
 
 namespace wz {
@@ -17,6 +18,7 @@ Engine::Engine(EngineConfig config)
       input_(std::make_unique<Input>(*this)),
       animators_(std::make_unique<AnimatorSystem>(*this)),
       triggers_(std::make_unique<TriggerWorld>(*this)),
+      scene_loader_(std::make_unique<SceneLoader>(*this)),
       scene_(std::make_unique<Scene>(this, config.screen_size)) {
     services_->ads->attach(*this);
 }
@@ -37,6 +39,7 @@ void Engine::step(float dt) {
     scene_->run_updates(scaled);
     scene_->run_late_updates(scaled);
     timers_.run_due();
+    scene_loader_->poll();
     tweens_->advance(scaled);
     animators_->advance(scaled);
     triggers_->step();

@@ -15,6 +15,7 @@ class TweenManager;
 class Input;
 class AnimatorSystem;
 class TriggerWorld;
+class SceneLoader;
 struct Services;
 
 struct EngineConfig {
@@ -26,7 +27,8 @@ struct EngineConfig {
 //   2. pointer and gesture dispatch (down, up, click, enter, exit, drags, swipes, pinches)
 //   3. start of components that became active since the last frame
 //   4. update, then late update, of every active component in tree order
-//   5. due delayed invocations and timer callbacks (in due order)
+//   5. due delayed invocations and timer callbacks (in due order), then background scene loads
+//      that may activate (built, with their callbacks)
 //   6. tweens
 //   7. animators
 //   8. trigger contacts (enter, stay, exit)
@@ -47,6 +49,7 @@ public:
     Input& input() { return *input_; }
     AnimatorSystem& animators() { return *animators_; }
     TriggerWorld& triggers() { return *triggers_; }
+    SceneLoader& scene_loader() { return *scene_loader_; }
 
     // Services are set up by the front end (window or headless) before the game boots.
     Services& services() { return *services_; }
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<AnimatorSystem> animators_;
     std::unique_ptr<TriggerWorld> triggers_;
+    std::unique_ptr<SceneLoader> scene_loader_;  // its worker is joined as the engine goes
     std::unique_ptr<Scene> scene_;  // last: its teardown may still use the systems above
 };
 

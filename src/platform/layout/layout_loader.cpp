@@ -125,6 +125,49 @@ std::optional<std::string> read_whole_file(const fs::path& path) {
     return text.str();
 }
 
+// Parses one layout's text; on failure adds an issue placing the fault by line and column.
+std::unique_ptr<Json> parse_json(std::string_view text, const std::string& file,
+                                 std::vector<LayoutIssue>& errors) {
+    try {
+        return std::make_unique<Json>(
+            Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true));
+    } catch (const Json::parse_error& e) {
+        // Count lines ourselves: the byte offset is what the parser reliably gives.
+        size_t offset = e.byte == 0 ? 0 : std::min(size_t(e.byte - 1), text.size());
+        size_t line = 1, column = 1;
+        for (size_t i = 0; i < offset; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        std::string what = e.what();
+        size_t detail = what.find(": ");
+        if (detail != std::string::npos && what.find("parse error") < detail)
+            what = what.substr(detail + 2);
+        errors.push_back({file, "",
+                          "malformed JSON at line " + std::to_string(line) + ", column " +
+                              std::to_string(column) + ": " + what});
+        return nullptr;
+    }
+}
+
+// Where an include names a file: relative names are beside the including file.
+fs::path include_path(const fs::path& including_dir, const std::string& name) {
+    fs::path path(name);
+    if (path.is_relative()) path = including_dir / path;
+    return path.lexically_normal();
+}
+
+// The same file reached by two spellings of its path is still the same file.
+std::string canonical_key(const fs::path& path) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(path, ec);
+    return ec ? path.lexically_normal().string() : p.string();
+}
+
 // One layout file's share of the tree: paths in it are relative to its own root.
 struct Context {
     std::string file;
@@ -152,20 +195,24 @@ struct PendingComponent {
 
 class Build {
 public:
-    Build(const SpriteChecker& sprites, Vec2 screen)
-        : sprites_(sprites), staging_(nullptr, screen) {}
+    Build(const SpriteChecker& sprites, Vec2 screen, const ParsedIncludes* includes = nullptr)
+        : sprites_(sprites), staging_(nullptr, screen), includes_(includes) {}
 
     LayoutResult run(std::string_view text, const std::string& file, GameObject* parent) {
         if (!parent) {
             error_at(file, "", "no parent object to load the layout under");
             return report(nullptr);
         }
-        GameObject* root = build_document(text, file, fs::path(file).parent_path());
-        for (const auto& p : pending_) resolve_component(p);
-        if (!root || !errors_.empty()) return report(nullptr);
-        // Moving it in is what wakes it, if the parent is active.
-        root->set_parent(parent, false);
-        return report(root);
+        const Json* doc = parse(text, file);
+        return finish(doc ? build_document(*doc, file) : nullptr, parent);
+    }
+
+    LayoutResult run_parsed(const Json& doc, const std::string& file, GameObject* parent) {
+        if (!parent) {
+            error_at(file, "", "no parent object to load the layout under");
+            return report(nullptr);
+        }
+        return finish(build_document(doc, file), parent);
     }
 
     LayoutResult report(GameObject* root) {
@@ -183,53 +230,33 @@ public:
     }
 
 private:
-    void error(const Site& site, std::string message) {
-        error_at(site.ctx->file, site.node, std::move(message));
+    // Second pass over everything built, then the move into the caller's tree.
+    LayoutResult finish(GameObject* root, GameObject* parent) {
+        for (const auto& p : pending_) resolve_component(p);
+        if (!root || !errors_.empty()) return report(nullptr);
+        // Moving it in is what wakes it, if the parent is active.
+        root->set_parent(parent, false);
+        return report(root);
     }
 
-    // The same file reached by two spellings of its path is still the same file.
-    static std::string canonical_key(const fs::path& path) {
-        std::error_code ec;
-        fs::path p = fs::weakly_canonical(path, ec);
-        return ec ? path.lexically_normal().string() : p.string();
+    void error(const Site& site, std::string message) {
+        error_at(site.ctx->file, site.node, std::move(message));
     }
 
     // ---- First pass: nodes and components -------------------------------------------------
 
     const Json* parse(std::string_view text, const std::string& file) {
-        try {
-            docs_.push_back(std::make_unique<Json>(
-                Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true)));
-            return docs_.back().get();
-        } catch (const Json::parse_error& e) {
-            // Count lines ourselves: the byte offset is what the parser reliably gives.
-            size_t offset = e.byte == 0 ? 0 : std::min(size_t(e.byte - 1), text.size());
-            size_t line = 1, column = 1;
-            for (size_t i = 0; i < offset; ++i) {
-                if (text[i] == '\n') {
-                    ++line;
-                    column = 1;
-                } else {
-                    ++column;
-                }
-            }
-            std::string what = e.what();
-            size_t detail = what.find(": ");
-            if (detail != std::string::npos && what.find("parse error") < detail)
-                what = what.substr(detail + 2);
-            error_at(file, "",
-                     "malformed JSON at line " + std::to_string(line) + ", column " +
-                         std::to_string(column) + ": " + what);
-            return nullptr;
-        }
+        std::unique_ptr<Json> doc = parse_json(text, file, errors_);
+        if (!doc) return nullptr;
+        docs_.push_back(std::move(doc));
+        return docs_.back().get();
     }
 
-    GameObject* build_document(std::string_view text, const std::string& file, fs::path dir) {
-        const Json* doc = parse(text, file);
-        if (!doc) return nullptr;
-        contexts_.push_back(std::make_unique<Context>(Context{file, std::move(dir), nullptr}));
+    GameObject* build_document(const Json& doc, const std::string& file) {
+        contexts_.push_back(
+            std::make_unique<Context>(Context{file, fs::path(file).parent_path(), nullptr}));
         include_stack_.push_back(canonical_key(fs::path(file)));
-        GameObject* root = build_node(*doc, staging_.templates(), *contexts_.back(), 0);
+        GameObject* root = build_node(doc, staging_.templates(), *contexts_.back(), 0);
         include_stack_.pop_back();
         return root;
     }
@@ -380,21 +407,22 @@ private:
             forced_name = node_name(*it, site);
             if (!forced_name) return nullptr;
         }
-        fs::path path = fs::path(inc.get<std::string>());
-        if (path.is_relative()) path = ctx.dir / path;
-        path = path.lexically_normal();
+        fs::path path = include_path(ctx.dir, inc.get<std::string>());
         std::string file = path.string();
         std::string key = canonical_key(path);
         if (std::find(include_stack_.begin(), include_stack_.end(), key) != include_stack_.end()) {
             error(site, "include of " + in_quotes(file) + " makes a cycle");
             return nullptr;
         }
-        std::optional<std::string> text = read_whole_file(path);
-        if (!text) {
-            error(site, "cannot read included layout " + in_quotes(file));
-            return nullptr;
+        const Json* doc = prepared_include(file);
+        if (!doc) {
+            std::optional<std::string> text = read_whole_file(path);
+            if (!text) {
+                error(site, "cannot read included layout " + in_quotes(file));
+                return nullptr;
+            }
+            doc = parse(*text, file);
         }
-        const Json* doc = parse(*text, file);
         if (!doc) return nullptr;
         contexts_.push_back(std::make_unique<Context>(Context{file, path.parent_path(), nullptr}));
         include_stack_.push_back(key);
@@ -419,6 +447,12 @@ private:
                 error(outer, std::string("'tag' expects string, got ") + json_kind(*it));
         }
         return go;
+    }
+
+    const Json* prepared_include(const std::string& file) const {
+        if (!includes_) return nullptr;
+        auto it = includes_->find(file);
+        return it == includes_->end() ? nullptr : it->second.get();
     }
 
     void apply_rect(GameObject& go, const Json& j, const Site& site) {
@@ -767,6 +801,7 @@ private:
     // The tree is built here, apart from the caller's scene, and moved over only when it is
     // complete and correct; a failed load dies with this scene, having woken nothing.
     Scene staging_;
+    const ParsedIncludes* includes_;
     std::vector<std::unique_ptr<Json>> docs_;
     std::vector<std::unique_ptr<Context>> contexts_;
     std::vector<PendingComponent> pending_;
@@ -779,15 +814,72 @@ Vec2 screen_of(const GameObject* parent) {
     return parent && parent->scene() ? parent->scene()->screen_size() : kFallbackScreen;
 }
 
+LayoutIssue unreadable_layout(const std::string& path) {
+    std::error_code ec;
+    bool exists = fs::exists(path, ec);
+    return {path, "", exists ? "cannot read layout file" : "no such layout file"};
+}
+
+// Reads ahead what a node's subtree includes, walking nodes the way the build does and finding
+// files the way build_include will. A file that does not read or parse is left out: the build
+// then tries it itself and reports it in its usual words.
+void read_includes(const Json& node, const fs::path& dir, ParsedIncludes& out,
+                   std::vector<std::string>& stack) {
+    if (!node.is_object()) return;
+    if (auto inc = node.find("include"); inc != node.end()) {
+        if (!inc->is_string()) return;
+        fs::path path = include_path(dir, inc->get<std::string>());
+        std::string file = path.string();
+        if (out.count(file)) return;
+        // A cycle is the build's to report; reading ahead only must not follow it for ever.
+        std::string key = canonical_key(path);
+        if (std::find(stack.begin(), stack.end(), key) != stack.end()) return;
+        std::optional<std::string> text = read_whole_file(path);
+        if (!text) return;
+        std::vector<LayoutIssue> reported_by_the_build;
+        std::shared_ptr<const Json> doc = parse_json(*text, file, reported_by_the_build);
+        if (!doc) return;
+        out.emplace(file, doc);
+        stack.push_back(std::move(key));
+        read_includes(*doc, path.parent_path(), out, stack);
+        stack.pop_back();
+        return;
+    }
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const Json& child : *children) read_includes(child, dir, out, stack);
+}
+
 }  // namespace
+
+ParsedLayout parse_layout_text(std::string_view text, std::string_view source_name) {
+    ParsedLayout parsed;
+    parsed.file = std::string(source_name);
+    parsed.document = parse_json(text, parsed.file, parsed.errors);
+    if (parsed.document) {
+        std::vector<std::string> stack{canonical_key(fs::path(parsed.file))};
+        read_includes(*parsed.document, fs::path(parsed.file).parent_path(), parsed.includes,
+                      stack);
+    }
+    return parsed;
+}
+
+ParsedLayout parse_layout_file(const std::string& path) {
+    std::optional<std::string> text = read_whole_file(path);
+    if (!text) {
+        ParsedLayout parsed;
+        parsed.file = path;
+        parsed.errors.push_back(unreadable_layout(path));
+        return parsed;
+    }
+    return parse_layout_text(*text, path);
+}
 
 LayoutResult LayoutLoader::load_file(const std::string& path, GameObject* parent) const {
     Build build(sprite_exists_, screen_of(parent));
     std::optional<std::string> text = read_whole_file(path);
     if (!text) {
-        std::error_code ec;
-        bool exists = fs::exists(path, ec);
-        build.error_at(path, "", exists ? "cannot read layout file" : "no such layout file");
+        LayoutIssue issue = unreadable_layout(path);
+        build.error_at(issue.file, issue.node, issue.message);
         return build.report(nullptr);
     }
     return build.run(*text, path, parent);
@@ -797,6 +889,22 @@ LayoutResult LayoutLoader::load_text(std::string_view text, std::string_view sou
                                      GameObject* parent) const {
     Build build(sprite_exists_, screen_of(parent));
     return build.run(text, std::string(source_name), parent);
+}
+
+LayoutResult LayoutLoader::load_parsed(const LayoutDocument& document, std::string_view source_name,
+                                       GameObject* parent, const ParsedIncludes* includes) const {
+    Build build(sprite_exists_, screen_of(parent), includes);
+    return build.run_parsed(document, std::string(source_name), parent);
+}
+
+LayoutResult LayoutLoader::load_parsed(const ParsedLayout& parsed, GameObject* parent) const {
+    if (!parsed.ok()) {
+        Build build(sprite_exists_, screen_of(parent));
+        for (const LayoutIssue& e : parsed.errors) build.error_at(e.file, e.node, e.message);
+        if (parsed.errors.empty()) build.error_at(parsed.file, "", "no layout document");
+        return build.report(nullptr);
+    }
+    return load_parsed(*parsed.document, parsed.file, parent, &parsed.includes);
 }
 
 }  // namespace wz

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace wz {
@@ -37,6 +40,30 @@ struct LayoutResult {
     std::string error_text() const;
 };
 
+// A layout's JSON as the loader reads it: keys keep their order, so problems are reported in
+// file order.
+using LayoutDocument = nlohmann::ordered_json;
+// Included layouts already read and parsed, by the path the loader looks for: the including
+// file's folder joined with the include's name, lexically normalised.
+using ParsedIncludes = std::unordered_map<std::string, std::shared_ptr<const LayoutDocument>>;
+
+// A layout file read and parsed but not yet built, with every layout it includes. Preparing one
+// touches no scene and no registry, so a worker thread may do it for the main thread to build.
+struct ParsedLayout {
+    std::string file;  // names the layout in messages; its includes are looked up beside it
+    std::shared_ptr<const LayoutDocument> document;  // null when the file did not read or parse
+    // Includes that did not read or parse are missing here; building reports them.
+    ParsedIncludes includes;
+    std::vector<LayoutIssue> errors;  // why there is no document
+
+    bool ok() const { return document != nullptr && errors.empty(); }
+};
+
+// Reads and parses the file and, transitively, the layouts it includes. Builds nothing.
+ParsedLayout parse_layout_file(const std::string& path);
+// The same for text in memory; `source_name` stands for its path.
+ParsedLayout parse_layout_text(std::string_view text, std::string_view source_name);
+
 // Reads the layout format described in docs/layouts.md. A load is all or nothing: the tree is
 // built apart from the caller's scene and moved under the parent only once every node, field
 // and binding checked out, so a failed load leaves no trace and a good one delivers lifecycle
@@ -56,6 +83,12 @@ public:
     // `source_name` names the text in messages; includes are looked up beside it.
     LayoutResult load_text(std::string_view text, std::string_view source_name,
                            GameObject* parent) const;
+    // Builds a document parsed earlier. `source_name` names it in messages and places its
+    // includes, which come from `includes` when found there and from disk otherwise.
+    LayoutResult load_parsed(const LayoutDocument& document, std::string_view source_name,
+                             GameObject* parent, const ParsedIncludes* includes = nullptr) const;
+    // A prepared file; one that did not parse comes back with its parse errors.
+    LayoutResult load_parsed(const ParsedLayout& parsed, GameObject* parent) const;
 
 private:
     SpriteChecker sprite_exists_;
