@@ -47,10 +47,10 @@ int run_demo(const std::string& dir, PlayHost& host, PlayFrontEnd& front_end,
     for (const fs::path& script : scripts) {
         PlayOptions one = options;
         one.data_dir.clear();  // every level on a fresh install, as its solution expects
-        one.screenshot_after = (fs::path(dir) / script.stem()).string() + ".png";
+        one.screenshot_on_level = (fs::path(dir) / script.stem()).string() + ".png";
         PlayRunner runner(host, front_end, one, out);
         if (!runner.run_file(script.string())) ++failed;
-        pictures.push_back(one.screenshot_after);
+        pictures.push_back(one.screenshot_on_level);
     }
     std::string sheet = (fs::path(dir) / "contact-sheet.png").string();
     write_contact_sheet(pictures, sheet);

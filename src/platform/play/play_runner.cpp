@@ -344,7 +344,11 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
         case PlayOp::Level: {
             std::string error;
             if (!host_.start_level(*engine_, s.word, s.number, error)) return fail(at, error);
-            return settle(at);
+            if (!settle(at)) return false;
+            // The demo's picture of a level is the level as the player first sees it.
+            if (!options_.screenshot_on_level.empty() && !screenshot(at, options_.screenshot_on_level))
+                return false;
+            return true;
         }
         case PlayOp::Tap: {
             ResolvedTarget t;

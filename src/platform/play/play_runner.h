@@ -28,6 +28,8 @@ struct PlayOptions {
     PlaySetup defaults;
     // Written after each script that ran to its end (--screenshot).
     std::string screenshot_after;
+    // Written each time a `level` statement has put its level on screen (the demo's pictures).
+    std::string screenshot_on_level;
 };
 
 class PlayRunner {
