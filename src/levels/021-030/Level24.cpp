@@ -1,0 +1,48 @@
+// Level 24: the switch is split in two, and the light comes on only with both halves held.
+#include "core/level_script.h"
+#include "platform/ui/image.h"
+#include "toolkit/level_links.h"
+
+namespace wz::game {
+
+// isHold1 / isHold2 come from Level24Shared: the OnButtonHold2 halves "Part 1" and "Part 2"
+// write them every frame.
+class Level24 : public ComponentOf<Level24, LevelScript>, public Level24Shared {
+public:
+    static constexpr float kPassDelay = 1.5f;
+
+    Ref<GameObject> correct;
+    Ref<Image> light;
+    Sprite lightSprite;
+
+    void start() override {
+        isHold1 = false;
+        isHold2 = false;
+        StartContract();
+    }
+
+    void update(float) override {
+        if (isHold1 && isHold2 && !isPassed) Correct();
+    }
+
+    void Correct() {
+        if (isPassed) return;
+        isPassed = true;
+        if (Image* l = light.get()) l->sprite = lightSprite;
+        Succeed(correct.get(), kPassDelay);
+    }
+
+    void Wrong(GameObject* wrong) { ShowWrong(wrong); }
+};
+
+void register_Level24(TypeRegistry& r) {
+    r.add<Level24>("Level24")
+        .base<LevelScript>()
+        .field("correct", &Level24::correct)
+        .field("light", &Level24::light)
+        .field("lightSprite", &Level24::lightSprite)
+        .handler("Correct", &Level24::Correct)
+        .handler("Wrong", &Level24::Wrong);
+}
+
+}  // namespace wz::game
