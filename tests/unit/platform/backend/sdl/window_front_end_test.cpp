@@ -1,5 +1,6 @@
-// A real window on SDL's offscreen video driver: it opens, runs frames, carries events from
-// SDL's queue into the engine's input, saves the logical screen and closes when asked.
+// A real window on SDL's dummy video driver (a software framebuffer, no GL): it opens, runs
+// frames, carries events from SDL's queue into the engine's input, saves the logical screen
+// and closes when asked.
 #include "platform/backend/sdl/window_front_end.h"
 
 #include <SDL.h>
@@ -20,7 +21,7 @@ namespace {
 class WindowFrontEndTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     void SetUp() override {
