@@ -116,7 +116,8 @@ TEST_P(BatchLayouts, LoadCleanlyWithFieldObjectsNamedAfterTheirFields) {
     ASSERT_NE(script, nullptr);
     for (const FieldInfo& f : type->fields) {
         if (f.kind != ValueKind::Object && f.kind != ValueKind::Component) continue;
-        const ObjectId* id = f.get(*script).as<ObjectId>();
+        const Value value = f.get(*script);  // keep it: `as` points into the value
+        const ObjectId* id = value.as<ObjectId>();
         ASSERT_NE(id, nullptr) << f.name;
         GameObject* g = nullptr;
         if (f.kind == ValueKind::Component) {

@@ -92,7 +92,8 @@ TEST_P(Levels21To30, LoadCleanlyWithFieldObjectsNamedAfterTheirFields) {
     for (const FieldInfo& f : script->type().fields) {
         if (f.kind != ValueKind::Object && f.kind != ValueKind::Component) continue;
         if (kRuntimeFields.count(f.name)) continue;
-        const ObjectId* id = f.get(*script).as<ObjectId>();
+        const Value value = f.get(*script);  // keep it: `as` points into the value
+        const ObjectId* id = value.as<ObjectId>();
         ASSERT_NE(id, nullptr) << f.name;
         GameObject* g = nullptr;
         if (f.kind == ValueKind::Object) {
