@@ -1,5 +1,6 @@
 // Level 32: an ant blown up to monster size; pinching it brings it back to ant size.
 #include "core/level_script.h"
+#include "levels/031-040/held_step.h"
 
 namespace wz::game {
 
@@ -12,6 +13,10 @@ public:
     Ref<GameObject> ant;
 
     void start() override { StartContract(); }
+    // Back on screen: a success step held while away runs now (see held_step.h).
+    void on_enable() override {
+        if (held_.take()) After(0, [this] { Correct(); });
+    }
 
     // Any pinch on the ant will do: it snaps to its true size at once and the tick follows.
     void OnPinch() {
@@ -22,7 +27,13 @@ public:
     }
 
     // The latch was set by the pinch; this only gives the success steps.
-    void Correct() { Succeed(correct.get(), kPassDelay); }
+    void Correct() {
+        if (held_.hold_if_off_screen(*this)) return;
+        Succeed(correct.get(), kPassDelay);
+    }
+
+private:
+    HeldStep held_;
 };
 
 void register_Level32(TypeRegistry& r) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/level_script.h"
+#include "levels/031-040/held_step.h"
 #include "platform/ui/image.h"
 
 namespace wz::game {
@@ -26,6 +27,10 @@ public:
         rubTotal_ = std::max(dragNum, 1);
         StartContract();
     }
+    // Back on screen: a success step held while away runs now (see held_step.h).
+    void on_enable() override {
+        if (held_.take()) After(0, [this] { Correct(); });
+    }
 
     // Every movement of a finger rubbing the fog wipes a little of it away.
     void OnDragging() {
@@ -38,7 +43,10 @@ public:
     }
 
     // Latched when the fog went; this gives the success steps, the tick in front of the mirror.
-    void Correct() { Succeed(correct.get(), kPassDelay, PassBy::Invoke, /*to_front=*/true); }
+    void Correct() {
+        if (held_.hold_if_off_screen(*this)) return;
+        Succeed(correct.get(), kPassDelay, PassBy::Invoke, /*to_front=*/true);
+    }
 
 private:
     void thin_fog() {
@@ -51,6 +59,7 @@ private:
 
     float fogAlpha_ = 1;
     int rubTotal_ = kRubMoves;
+    HeldStep held_;
 };
 
 void register_Level34(TypeRegistry& r) {

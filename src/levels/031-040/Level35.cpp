@@ -1,5 +1,6 @@
 // Level 35: a heavy box lid that only a two-finger swipe lifts; a ghost pops out.
 #include "core/level_script.h"
+#include "levels/031-040/held_step.h"
 #include "platform/anim/tween.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
@@ -10,7 +11,7 @@ namespace wz::game {
 class Level35 : public ComponentOf<Level35, LevelScript> {
 public:
     static constexpr int kFingersNeeded = 2;
-    // The lid stays half open this long before it falls back and the ghost rises.
+    // The lid is half open this long before it swings wide and the ghost rises.
     static constexpr float kHalfOpenSeconds = 1.f;
     static constexpr float kGhostRiseY = 277.f;
     static constexpr float kGhostRiseSeconds = 0.4f;
@@ -25,6 +26,10 @@ public:
     bool isClicked = false;
 
     void start() override { StartContract(); }
+    // Back on screen: a success step held while away runs now (see held_step.h).
+    void on_enable() override {
+        if (held_.take()) After(0, [this] { OpenWide(); });
+    }
 
     // Armed while the first finger that went down on the box stays down.
     void update(float) override {
@@ -46,19 +51,24 @@ public:
         isPassed = true;
         show(box_Close, false);
         show(box_Open1, true);
-        After(kHalfOpenSeconds, [this] {
-            show(box_Open1, false);
-            show(box_Open2, true);
-            if (GameObject* g = ghost.get())
-                engine()->tweens().move_anchored_y(g, kGhostRiseY, kGhostRiseSeconds).owner(this);
-            Succeed(correct.get(), kPassDelay);
-        });
+        After(kHalfOpenSeconds, [this] { OpenWide(); });
     }
 
 private:
+    void OpenWide() {
+        if (held_.hold_if_off_screen(*this)) return;
+        show(box_Open1, false);
+        show(box_Open2, true);
+        if (GameObject* g = ghost.get())
+            engine()->tweens().move_anchored_y(g, kGhostRiseY, kGhostRiseSeconds).owner(this);
+        Succeed(correct.get(), kPassDelay);
+    }
+
     static void show(const Ref<GameObject>& ref, bool on) {
         if (GameObject* g = ref.get()) g->set_active(on);
     }
+
+    HeldStep held_;
 };
 
 void register_Level35(TypeRegistry& r) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/level_script.h"
+#include "levels/031-040/held_step.h"
 #include "platform/ui/image.h"
 
 namespace wz::game {
@@ -25,6 +26,10 @@ public:
         show_smoke();
         StartContract();
     }
+    // Back on screen: a success step held while away runs now (see held_step.h).
+    void on_enable() override {
+        if (held_.take()) After(0, [this] { Correct(); });
+    }
 
     // Carrying something about is not rubbing the wood.
     void OnDrag() { isDrag = true; }
@@ -41,7 +46,10 @@ public:
     }
 
     // Latched when the fire caught; this gives the success steps, the tick in front.
-    void Correct() { Succeed(correct.get(), kPassDelay, PassBy::Invoke, /*to_front=*/true); }
+    void Correct() {
+        if (held_.hold_if_off_screen(*this)) return;
+        Succeed(correct.get(), kPassDelay, PassBy::Invoke, /*to_front=*/true);
+    }
 
 private:
     void show_smoke() {
@@ -50,6 +58,7 @@ private:
     }
 
     int rubTotal_ = kRubMoves;
+    HeldStep held_;
 };
 
 void register_Level38(TypeRegistry& r) {
