@@ -27,6 +27,11 @@ bool LevelScript::StartContract(bool prepare_hints, bool clear_latch) {
 
 void LevelScript::Succeed(GameObject* correct, float pass_delay, PassBy by, bool to_front) {
     if (Discarded()) return;
+    Ref<GameObject> shown(correct);
+    if (HoldWhileOffScreen([this, shown, pass_delay, by, to_front] {
+            Succeed(shown.get(), pass_delay, by, to_front);
+        }))
+        return;
     if (UIManager* ui = UIManager::instance.get()) ui->DoVibrate(kHapticSuccess);
     if (correct) {
         correct->set_active(true);
@@ -74,11 +79,28 @@ bool LevelScript::Discarded() const {
 void LevelScript::LevelPass() {
     // A level already replaced reports nothing: its pass would credit the level after it.
     if (Discarded()) return;
+    if (HoldWhileOffScreen([this] { LevelPass(); })) return;
     pass_reported_ = true;
     if (UIManager* ui = UIManager::instance.get()) {
         ui->GamePass();
         ui->SetPassedMessage(id + 3);
     }
+}
+
+bool LevelScript::HoldWhileOffScreen(std::function<void()> step) {
+    if (game_object()->active_in_hierarchy()) return false;
+    held_.push_back(std::move(step));
+    return true;
+}
+
+void LevelScript::on_enable() {
+    if (held_.empty()) return;
+    // A frame later: the shell is still switching screens while this level is being shown.
+    After(0, [this] {
+        auto steps = std::move(held_);
+        held_.clear();
+        for (auto& step : steps) step();
+    });
 }
 
 void register_level_script_type(TypeRegistry& r) {

@@ -2,7 +2,9 @@
 // pass latch, and the canonical right, wrong and pass steps.
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
@@ -55,11 +57,20 @@ protected:
     // A timer owned by this level: it dies with the layout.
     TimerHandle After(double delay, std::function<void()> fn);
 
+    // A success step that falls due while the level is off screen (the player went to the
+    // level list, the skins or the key store meanwhile) would raise the input mask and open
+    // the pass panel over whatever shows there. Such a step is held and runs a frame after
+    // the level is back on screen; a level replaced meanwhile never runs it. True when held.
+    bool HoldWhileOffScreen(std::function<void()> step);
+    // Levels that override on_enable call this first, so held steps resume.
+    void on_enable() override;
+
     static constexpr float kWrongMarkSeconds = 0.4f;
 
 private:
     int level_number_ = 0;
     bool pass_reported_ = false;
+    std::vector<std::function<void()>> held_;
 };
 
 // Registers LevelScript's own fields and handler on a level type:

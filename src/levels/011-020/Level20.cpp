@@ -33,6 +33,7 @@ protected:
     // hides the level (leaving it, the key store over the play screen) gives the shell its
     // button back.
     void on_enable() override {
+        LevelScript::on_enable();
         Button* shell = shell_hint_button();
         Image* image = shell ? shell->game_object()->get_component<Image>() : nullptr;
         if (!image) return;

@@ -28,6 +28,7 @@ public:
     }
     // Back on screen: a success step held while away runs now (see held_step.h).
     void on_enable() override {
+        LevelScript::on_enable();
         if (held_.take()) After(0, [this] { Correct(); });
     }
 

@@ -62,7 +62,10 @@ struct Value {
 
     bool empty() const { return !is_list && std::holds_alternative<std::monostate>(scalar); }
     template <class T>
-    const T* as() const { return std::get_if<T>(&scalar); }
+    const T* as() const& { return std::get_if<T>(&scalar); }
+    // The pointer would outlive a temporary value: keep the value, then ask.
+    template <class T>
+    const T* as() const&& = delete;
 };
 
 }  // namespace wz

@@ -76,8 +76,15 @@ protected:
         return f ? f->get(*script_) : Value{};
     }
     bool flag(const std::string& field) {
-        const bool* b = get(field).as<bool>();
+        const Value v = get(field);
+        const bool* b = v.as<bool>();
         return b && *b;
+    }
+    int number(const std::string& field) {
+        const Value v = get(field);
+        const int* i = v.as<int>();
+        EXPECT_NE(i, nullptr) << field;
+        return i ? *i : 0;
     }
     void call(const std::string& handler, Value arg = {}) {
         const HandlerInfo* h = script_->type().handler(handler);
@@ -203,15 +210,15 @@ TEST_F(Levels11To20, Level14CountsOnlyRubbingThatIsNotADrag) {
 TEST_F(Levels11To20, Level15CountsHeldFramesAndKeepsThemWhenLetGo) {
     ASSERT_NE(play(15), nullptr);
     const Vec2 at = centre("temperature");
-    const int needed = *get("tapNum").as<int>();
+    const int needed = number("tapNum");
     finger(InputEvent::finger_down(0, at));
     step(needed / 2);
     finger(InputEvent::finger_up(0, at));
     step(30);
-    const int left = *get("tapNum").as<int>();
+    const int left = number("tapNum");
     EXPECT_GT(left, 0);
     EXPECT_LT(left, needed) << "the held frames were counted";
-    EXPECT_EQ(*get("tapNum").as<int>(), left) << "nothing counts while nobody holds it";
+    EXPECT_EQ(number("tapNum"), left) << "nothing counts while nobody holds it";
     finger(InputEvent::finger_down(0, at));
     step(left + 1);
     EXPECT_TRUE(flag("isPassed"));
