@@ -74,6 +74,24 @@ TEST_F(LevelContract, WithVibrationOffNoHapticGoesOutButTheMaskStillRises) {
     EXPECT_TRUE(mask_up());
 }
 
+// A success that falls due while the play screen is hidden (skins or key store opened from
+// play) waits for the level to show again, instead of raising the mask over another screen.
+TEST_F(LevelContract, ASuccessOffScreenWaitsUntilTheLevelShowsAgain) {
+    use_classic_levels(make_levels(1));
+    StubLevel* level = play(1);
+    ASSERT_NE(level, nullptr);
+    ui().gamePlayPnl->set_active(false);
+    level->Correct();
+    wait(3.f);
+    EXPECT_FALSE(mask_up());
+    EXPECT_FALSE(level->pass_reported());
+    ui().gamePlayPnl->set_active(true);
+    wait(0.1f);
+    EXPECT_TRUE(mask_up()) << "the held success runs once the level is back";
+    wait(3.f);
+    EXPECT_TRUE(level->pass_reported());
+}
+
 TEST_F(LevelContract, AWrongMarkHidesAfterItsOwnDelayEachTime) {
     use_classic_levels(make_levels(1));
     StubLevel* level = play(1);
