@@ -1,11 +1,15 @@
 // The level contract's canonical steps, shared by all level scripts.
 #include "core/level_script.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/game_manager.h"
 #include "core/object_names.h"
 #include "flow/level_clones.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
+#include "platform/services/services.h"
 #include "ui/ui_manager.h"
 
 namespace wz::game {
@@ -85,6 +89,16 @@ void LevelScript::LevelPass() {
         ui->GamePass();
         ui->SetPassedMessage(id + 3);
     }
+}
+
+bool LevelScript::IsIpad() const {
+    const std::string& name = engine()->services().device.model;
+    Log::info("DeviceName: " + name);
+    std::string model = name;
+    std::transform(model.begin(), model.end(), model.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    const auto first = model.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && model.compare(first, 4, "ipad") == 0;
 }
 
 bool LevelScript::HoldWhileOffScreen(std::function<void()> step) {

@@ -65,6 +65,10 @@ protected:
     // Levels that override on_enable call this first, so held steps resume.
     void on_enable() override;
 
+    // The device is an iPad (its model, lower-cased and trimmed, starts with "ipad"); writes
+    // "DeviceName: " and the model to the log, as the levels that adapt a threshold expect.
+    bool IsIpad() const;
+
     static constexpr float kWrongMarkSeconds = 0.4f;
 
 private:

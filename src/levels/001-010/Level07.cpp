@@ -77,17 +77,6 @@ public:
         if (isOpened && GetIndex(wrong->parent()) == index) return;
         ShowWrong(wrong);
     }
-
-private:
-    bool IsIpad() const {
-        const std::string& name = engine()->services().device.model;
-        Log::info("DeviceName: " + name);
-        std::string model = name;
-        std::transform(model.begin(), model.end(), model.begin(),
-                       [](unsigned char c) { return char(std::tolower(c)); });
-        const auto first = model.find_first_not_of(" \t\r\n");
-        return first != std::string::npos && model.compare(first, 4, "ipad") == 0;
-    }
 };
 
 void register_Level07(TypeRegistry& r) {

@@ -74,15 +74,6 @@ private:
             if (GameObject* g = shown->get()) g->set_active(true);
     }
 
-    bool IsIpad() const {
-        const std::string& name = engine()->services().device.model;
-        Log::info("DeviceName: " + name);
-        std::string model = name;
-        std::transform(model.begin(), model.end(), model.begin(),
-                       [](unsigned char c) { return char(std::tolower(c)); });
-        const auto first = model.find_first_not_of(" \t\r\n");
-        return first != std::string::npos && model.compare(first, 4, "ipad") == 0;
-    }
 };
 
 void register_Level39(TypeRegistry& r) {
