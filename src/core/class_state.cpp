@@ -10,6 +10,7 @@
 #include "flow/level_catalog.h"
 #include "flow/level_manager.h"
 #include "localization/language_manager.h"
+#include "localization/register_localization.h"
 #include "toolkit/register_toolkit.h"
 #include "ui/game_log.h"
 #include "ui/ui_manager.h"
@@ -25,6 +26,7 @@ void reset_game_class_state() {
     ChristmasLevelManager::ResetClassState();
     ChaLevelManager::ResetClassState();
     LanguageManager::ResetClassState();
+    reset_localization_class_state();
     UIManager::ResetClassState();
     GameLog::ResetClassState();
     MainScene::ResetClassState();

@@ -9,6 +9,7 @@
 #include "flow/level_manager.h"
 #include "flow/level_select.h"
 #include "localization/language_manager.h"
+#include "localization/register_localization.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "toolkit/drag_limit.h"
@@ -36,6 +37,7 @@ void register_game_types() {
     register_cha_level_manager_type(r);
     register_level_select_type(r);
     register_language_manager_type(r);
+    register_localization_types(r);
     register_game_log_type(r);
     register_ui_manager_type(r);
     register_drag_limit_type(r);

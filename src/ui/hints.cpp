@@ -4,6 +4,7 @@
 #include "flow/christmas_level_manager.h"
 #include "flow/level_catalog.h"
 #include "flow/level_manager.h"
+#include "localization/ar_reverse.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "ui/game_log.h"
@@ -37,13 +38,19 @@ void UIManager::UnlockNextHint() {
         unlockIndex = 2;
         hide(hintPanelButton_1);
         gm->UpdateKeys(-1);
-        if (Text* label = hintText1.get()) label->text = hintMessage1;
+        if (Text* label = hintText1.get()) {
+            label->text = hintMessage1;
+            ArReverse::FixArText(label);
+        }
         tip = 1;
     } else if (unlockIndex == 2) {
         unlockIndex = 1;
         hide(hintPanelButton_2);
         gm->UpdateKeys(-1);
-        if (Text* label = hintText2.get()) label->text = hintMessage2;
+        if (Text* label = hintText2.get()) {
+            label->text = hintMessage2;
+            ArReverse::FixArText(label);
+        }
         tip = 2;
     }
     GameLog* log = GameLog::instance.get();

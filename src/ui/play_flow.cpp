@@ -6,9 +6,11 @@
 #include "flow/christmas_level_manager.h"
 #include "flow/level_catalog.h"
 #include "flow/level_manager.h"
+#include "localization/ar_reverse.h"
 #include "localization/language_manager.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
+#include "platform/services/arabic_shaper.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "ui/ad_manager.h"
@@ -107,7 +109,8 @@ void UIManager::ResetLevelData(int levelNum) {
     const LevelLabelStyle style = level_label(language, hindi, levelNum, LevelManager::curLevelNum);
     if (Text* label = levelText.get()) {
         if (style.rect_size) label->rect_transform().set_size(*style.rect_size);
-        label->text = style.text;
+        // The Arabic word goes through the shaper like every Arabic line built in code.
+        label->text = language == TextLanguage::Arabic ? shape_arabic(style.text) : style.text;
         if (style.font) label->font = *style.font == LabelFont::Thai ? notoThaiFont : arialFont;
         if (style.size) label->font_size = *style.size;
     }
@@ -136,6 +139,7 @@ void UIManager::SetPassedMessage(int id) {
     if (!label) return;
     label->text = LanguageManager::Text(id);
     if (LanguageManager::language == TextLanguage::Japanese) label->font = arialFont;
+    ArReverse::FixArText(label);
     if (LanguageManager::language == TextLanguage::Arabic) label->alignment = TextAlign::MiddleLeft;
 }
 
