@@ -10,9 +10,14 @@
 #include "flow/level_catalog.h"
 #include "flow/level_manager.h"
 #include "localization/language_manager.h"
+#include "meta/audio_manager.h"
+#include "meta/rate_manager.h"
+#include "meta/vibrator_manager.h"
 #include "localization/register_localization.h"
 #include "toolkit/register_toolkit.h"
+#include "ui/ad_manager.h"
 #include "ui/game_log.h"
+#include "ui/key_fly.h"
 #include "ui/ui_manager.h"
 
 namespace wz::game {
@@ -29,6 +34,11 @@ void reset_game_class_state() {
     reset_localization_class_state();
     UIManager::ResetClassState();
     GameLog::ResetClassState();
+    AudioManager::ResetClassState();
+    VibratorManager::ResetClassState();
+    RateManager::ResetClassState();
+    AdManager::ResetClassState();
+    KeyPool::ResetClassState();
     MainScene::ResetClassState();
     reset_toolkit_class_state();
 }

@@ -9,12 +9,18 @@
 #include "flow/level_manager.h"
 #include "flow/level_select.h"
 #include "localization/language_manager.h"
+#include "meta/audio_manager.h"
+#include "meta/rate_manager.h"
+#include "meta/vibrator_manager.h"
 #include "localization/register_localization.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
 #include "toolkit/drag_limit.h"
 #include "toolkit/register_toolkit.h"
+#include "ui/ad_manager.h"
+#include "ui/analytics_starter.h"
 #include "ui/game_log.h"
+#include "ui/key_fly.h"
 #include "ui/ui_manager.h"
 
 namespace wz::game {
@@ -40,6 +46,12 @@ void register_game_types() {
     register_localization_types(r);
     register_game_log_type(r);
     register_ui_manager_type(r);
+    register_audio_manager_type(r);
+    register_vibrator_manager_type(r);
+    register_rate_types(r);
+    register_ad_manager_type(r);
+    register_analytics_starter_type(r);
+    register_key_fly_types(r);
     register_drag_limit_type(r);
     register_toolkit_types(r);
     register_level_script_type(r);

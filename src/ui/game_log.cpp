@@ -78,8 +78,28 @@ void GameLog::UnlockChristamsTipLog(const std::string& levelNumber, const std::s
 void GameLog::UnlockChallengeTipLog(const std::string& levelNumber, const std::string& tipNumber) {
     Hook("UnlockChallengeTipLog", {{"levelNumber", levelNumber}, {"tipNumber", tipNumber}});
 }
+void GameLog::SkipLevelLog(const std::string& levelNumber, const std::string& skippedTime) {
+    Hook("SkipLevelLog", {{"levelNumber", levelNumber}, {"skippedTime", skippedTime}});
+}
+void GameLog::SkipChristmasLevelLog(const std::string& levelNumber,
+                                    const std::string& skippedTime) {
+    Hook("SkipChristmasLevelLog", {{"levelNumber", levelNumber}, {"skippedTime", skippedTime}});
+}
+void GameLog::SkipChallengeLevelLog(const std::string& levelNumber,
+                                    const std::string& skippedTime) {
+    Hook("SkipChallengeLevelLog", {{"levelNumber", levelNumber}, {"skippedTime", skippedTime}});
+}
+void GameLog::SignInLog(const std::string& dayNumber, const std::string& buttonName) {
+    Hook("SignInLog", {{"dayNumber", dayNumber}, {"buttonName", buttonName}});
+}
+void GameLog::UnlockSkinLog(const std::string& skinIndex, const std::string& unlockedVideoNumber) {
+    Hook("UnlockSkinLog", {{"skinIndex", skinIndex}, {"unlockedVideoNumber", unlockedVideoNumber}});
+}
 void GameLog::ConsumeKeyLog(const std::string& keyNumber, const std::string& remainKeyNumber) {
     Hook("ConsumeKeyLog", {{"keyNumber", keyNumber}, {"remainKeyNumber", remainKeyNumber}});
+}
+void GameLog::StoreConsumeLog(const std::string& productId, const std::string& count) {
+    Hook("StoreConsumeLog", {{"productId", productId}, {"count", count}});
 }
 
 void register_game_log_type(TypeRegistry& r) {

@@ -37,7 +37,13 @@ public:
     void UnlockTipLog(const std::string& levelNumber, const std::string& tipNumber);
     void UnlockChristamsTipLog(const std::string& levelNumber, const std::string& tipNumber);
     void UnlockChallengeTipLog(const std::string& levelNumber, const std::string& tipNumber);
+    void SkipLevelLog(const std::string& levelNumber, const std::string& skippedTime);
+    void SkipChristmasLevelLog(const std::string& levelNumber, const std::string& skippedTime);
+    void SkipChallengeLevelLog(const std::string& levelNumber, const std::string& skippedTime);
+    void SignInLog(const std::string& dayNumber, const std::string& buttonName);
+    void UnlockSkinLog(const std::string& skinIndex, const std::string& unlockedVideoNumber);
     void ConsumeKeyLog(const std::string& keyNumber, const std::string& remainKeyNumber);
+    void StoreConsumeLog(const std::string& productId, const std::string& count);
 
     static void ResetClassState() { instance.reset(); }
 

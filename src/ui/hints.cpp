@@ -18,7 +18,7 @@ void UIManager::ShowHintPanel() {
     if (GameManager::gameMode == GameMode::Classic &&
         LevelManager::curLevelNum == LevelManager::levelTotalNum)
         return;
-    DoVibrate(kHapticLight);
+    ClickFeedback();
     display(hintPanel);
     display(haveKeysHintPanel);
     hide(noKeysHintPanel);
@@ -26,7 +26,7 @@ void UIManager::ShowHintPanel() {
 }
 
 void UIManager::UnlockNextHint() {
-    DoVibrate(kHapticLight);
+    ClickFeedback();
     GameManager* gm = GameManager::instance.get();
     if (GameManager::KeyNum <= 0 || !gm) {
         ShowGetKeysStorePanel();
@@ -67,14 +67,14 @@ void UIManager::UnlockNextHint() {
 }
 
 void UIManager::HideHintPanel() {
-    DoVibrate(kHapticLight);
+    ClickFeedback();
     hide(hintPanel);
 }
 
 void UIManager::ShowGetKeyPanel() {
     display(gamePlayPnl);
     hide(storePanel);
-    DoVibrate(kHapticLight);
+    ClickFeedback();
     display(hintPanel);
     display(getKeysHintPanel);
     hide(haveKeysHintPanel);
@@ -83,7 +83,7 @@ void UIManager::ShowGetKeyPanel() {
 
 void UIManager::ShowGetKeysStorePanel() {
     if (GameManager::gameState != GameState::Play) return;
-    DoVibrate(kHapticLight);
+    ClickFeedback();
     hide(gamePlayPnl);
     display(storePanel);
     GameManager::gameState = GameState::GetKeyStore;

@@ -1,6 +1,4 @@
 // UIManager's play and pass flow: starting play, the per-level reset, the pass and Next.
-#include <cstdio>
-
 #include "core/game_manager.h"
 #include "flow/cha_level_manager.h"
 #include "flow/christmas_level_manager.h"
@@ -8,8 +6,10 @@
 #include "flow/level_manager.h"
 #include "localization/ar_reverse.h"
 #include "localization/language_manager.h"
+#include "meta/audio_manager.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
 #include "platform/services/arabic_shaper.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -17,6 +17,7 @@
 #include "ui/game_log.h"
 #include "ui/level_label.h"
 #include "ui/pass_pacing.h"
+#include "ui/play_time.h"
 #include "ui/show_hide.h"
 #include "ui/ui_manager.h"
 
@@ -33,12 +34,6 @@ constexpr int kRatingLevel = 8;
 constexpr int kAdvertEvery = 3;
 constexpr int kAdvertMin = 6;
 
-std::string seconds_text(float seconds) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2fs", double(seconds));
-    return buffer;
-}
-
 }  // namespace
 
 bool classic_pass_offers_advert(int passed_level, bool no_ads) {
@@ -53,7 +48,7 @@ void UIManager::StartClassic() {
     GameManager::gameState = GameState::Play;
     GameManager::gameMode = GameMode::Classic;
     timerOn = true;
-    DoVibrate(kHapticLight);
+    ClickFeedback();
     HideSettings();
     set_shown(gameMenuPnl, false);
     set_shown(gamePlayPnl, true);
@@ -65,7 +60,7 @@ void UIManager::StartClassic() {
 
 void UIManager::StartGame() {
     timerOn = true;
-    DoVibrate(kHapticLight);
+    ClickFeedback();
     HideSettings();
     GameManager::gameState = GameState::Play;
     set_shown(gameMenuPnl, false);
@@ -149,10 +144,11 @@ void UIManager::GamePass() {
     Log::info("==================== complete " + name);
 
     GameManager::gameState = GameState::Pass;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->LevelPass();
     set_shown(keyButton, false);
     canBack = true;
     timerOn = false;
-    const std::string completedTime = seconds_text(completed_time);
+    const std::string completedTime = play_time_text(completed_time);
 
     const GameMode mode = GameManager::gameMode;
     GameLog* log = GameLog::instance.get();
@@ -176,7 +172,8 @@ void UIManager::GamePass() {
     GamePassCallback();
     engine()->timers().after(
         kClearTimeDelay, [this] { completed_time = 0; }, this);
-    if (may_offer && advert_due(LevelManager::curLevelNum)) AdManager::ShowInter();
+    if (may_offer && advert_due(LevelManager::curLevelNum))
+        if (AdManager* ads = AdManager::Get(engine())) ads->ShowInter();
 }
 
 void UIManager::GamePassCallback() {
@@ -200,7 +197,7 @@ void UIManager::GamePassCallback() {
 }
 
 void UIManager::EnterNextLevel() {
-    DoVibrate(kHapticLight);
+    ClickFeedback();
     Log::info("======================d1");
     ++bonusCount;
     Log::info("======================d2");
@@ -223,6 +220,7 @@ void UIManager::StartNewLevel() {
 
 void UIManager::update(float dt) {
     if (timerOn) completed_time += dt;
+    if (engine()->input().key_down(kBackKey)) OnBackKey();
 }
 
 }  // namespace wz::game

@@ -4,7 +4,9 @@
 #include "core/game_manager.h"
 #include "core/quick_test.h"
 #include "core/tag_ids.h"
+#include "meta/audio_manager.h"
 #include "meta/vibrator_manager.h"
+#include "platform/anim/tween.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/services/services.h"
@@ -62,10 +64,25 @@ void UIManager::WireButtons() {
     wire(hintPanelButton_2, &UIManager::UnlockNextHint);
     wire(keyButton, &UIManager::ShowGetKeysStorePanel);
     wire(play_GetKeyBtn, &UIManager::ShowGetKeyPanel);
+    // UI shell: settings, skip, keys for videos and the bonus panel.
+    wire(settingButton, &UIManager::ShowSettings);
+    wire(vibrateOnButton, &UIManager::SwitchVibrate);
+    wire(vibrateOffButton, &UIManager::SwitchVibrate);
+    wire(soundOnButton, &UIManager::SwitchSound);
+    wire(soundOffButton, &UIManager::SwitchSound);
+    wire(rateButton, &UIManager::ShowRateApp);
+    wire(skipButton, &UIManager::ShowSkipPanel);
+    wire(getKeyOnPassButton, &UIManager::GetKeyForWatchVideo);
+    wire(bonusBtn1, &UIManager::OnBonusButtonClick);
+    wire(bonusBtn2, &UIManager::OnBonusButtonClick);
+    wire(bonusBtn3, &UIManager::OnBonusButtonClick);
+    wire(bonusClaimBtn, &UIManager::OnBonusCliamClick);
+    wire(bonusNoBtn, &UIManager::OnBonusNoClick);
 }
 
 void UIManager::LoadSettings() {
     sound = prefs().get_int(TagIDs::sound, kSoundDefault) != 0;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->TransformAudio(sound);
     set_shown(soundOnButton, sound);
     set_shown(soundOffButton, !sound);
     vibrate = prefs().get_int(TagIDs::vibrate, kVibrateDefault) != 0;
@@ -125,12 +142,18 @@ void UIManager::DoVibrate(int kind) {
 void UIManager::LevelCloneCreated() {
     hide(mask);
     canBack = true;
+    // A level that made the key button deaf and was left unsolved gives it back here.
+    SetKeyButtonTakesTaps(true);
 }
 
 void UIManager::HideSettings() {
     if (!show) return;
     show = false;
-    if (GameObject* board = settingBoard.get()) board->rect().set_local_scale({0, 0, 1});
+    GameObject* board = settingBoard.get();
+    if (!board) return;
+    // An opening still under way would scale the board back up; its completion clears isPlay.
+    engine()->tweens().kill_target(board, true);
+    board->rect().set_local_scale({0, 0, 1});
 }
 
 void UIManager::InterstitialCount() {
@@ -155,7 +178,7 @@ void UIManager::ShowLevelPanel() {
         GameManager::gameState = GameState::Pass_Level;
         if (GameManager::gameMode == GameMode::Classic) display(levelPanel);
     }
-    DoVibrate(kHapticLight);
+    ClickFeedback();
     hide(gameMenuPnl);
     hide(gamePlayPnl);
     hide(gamePassPanel);
@@ -174,7 +197,7 @@ void UIManager::HideLevelPanel() {
         display(keyButton);
     }
     hide(backButton);
-    DoVibrate(kHapticLight);
+    ClickFeedback();
     QuickTest::ResetNumber();
     hide(levelPanel);
 }
@@ -182,7 +205,7 @@ void UIManager::HideLevelPanel() {
 void UIManager::OnPlayHomeBack() {
     if (GameManager::gameState == GameState::Pass) return;
     GameManager::gameState = GameState::Menu_Level;
-    DoVibrate(kHapticLight);
+    ClickFeedback();
     hide(gamePlayPnl);
     hide(gamePassPanel);
     hide(gameMenuPnl);
@@ -200,7 +223,7 @@ void UIManager::HomeBack() {
 
 void UIManager::ShowStorePanel() {
     GameManager::gameState = GameState::Store;
-    DoVibrate(kHapticLight);
+    ClickFeedback();
     HideSettings();
     display(keyButton);
     display(backButton);
@@ -210,35 +233,11 @@ void UIManager::ShowStorePanel() {
 
 void UIManager::HideStorePanel() {
     GameManager::gameState = GameState::Menu;
-    DoVibrate(kHapticLight);
+    ClickFeedback();
     hide(keyButton);
     hide(backButton);
     hide(storePanel);
     display(gameMenuPnl);
-}
-
-void UIManager::OnBackButtonClick() {
-    switch (GameManager::gameState) {
-        case GameState::Play:
-            if (!canBack) break;
-            if (GameManager::gameMode == GameMode::Classic) OnPlayHomeBack();
-            InterstitialCount();
-            break;
-        case GameState::Menu_Level:
-        case GameState::Pass_Level:
-            HideLevelPanel();
-            break;
-        case GameState::Store:
-            HideStorePanel();
-            break;
-        case GameState::GetKeyStore:
-            GameManager::gameState = GameState::Play;
-            ShowGetKeyPanel();
-            break;
-        default:
-            break;
-    }
-    DoVibrate(kHapticLight);
 }
 
 void register_ui_manager_type(TypeRegistry& r) {
@@ -318,6 +317,16 @@ void register_ui_manager_type(TypeRegistry& r) {
         .field("chaUnLock3", &UIManager::chaUnLock3)
         .field("chaUnLock4", &UIManager::chaUnLock4)
         .field("chaUnLock5", &UIManager::chaUnLock5)
+        .field("bonusBlock", &UIManager::bonusBlock)
+        .field("bonusPanel", &UIManager::bonusPanel)
+        .field("bonusOpen", &UIManager::bonusOpen)
+        .field("bonusClose", &UIManager::bonusClose)
+        .field("bonusNoBtn", &UIManager::bonusNoBtn)
+        .field("bonusBtn1", &UIManager::bonusBtn1)
+        .field("bonusBtn2", &UIManager::bonusBtn2)
+        .field("bonusBtn3", &UIManager::bonusBtn3)
+        .field("bonusClaimBtn", &UIManager::bonusClaimBtn)
+        .field("bonusKeyText", &UIManager::bonusKeyText)
         .field("sound", &UIManager::sound)
         .field("vibrate", &UIManager::vibrate)
         .handler("StartClassic", &UIManager::StartClassic)
@@ -344,7 +353,22 @@ void register_ui_manager_type(TypeRegistry& r) {
         .handler("UnlockNextHint", &UIManager::UnlockNextHint)
         .handler("HideHintPanel", &UIManager::HideHintPanel)
         .handler("ShowGetKeyPanel", &UIManager::ShowGetKeyPanel)
-        .handler("ShowGetKeysStorePanel", &UIManager::ShowGetKeysStorePanel);
+        .handler("ShowGetKeysStorePanel", &UIManager::ShowGetKeysStorePanel)
+        .handler("GetKeyForWatchVideo", &UIManager::GetKeyForWatchVideo)
+        .handler("OnGetKeyCallback", &UIManager::OnGetKeyCallback)
+        .handler("ShowSkipPanel", &UIManager::ShowSkipPanel)
+        .handler("OnSkipYes", &UIManager::OnSkipYes)
+        .handler("OnSkipNo", &UIManager::OnSkipNo)
+        .handler("OnSkipCallback", &UIManager::OnSkipCallback)
+        .handler("ShowBonusPanel", &UIManager::ShowBonusPanel)
+        .handler("OnBonusButtonClick", &UIManager::OnBonusButtonClick)
+        .handler("OnBonusCallback", &UIManager::OnBonusCallback)
+        .handler("OnBonusCliamClick", &UIManager::OnBonusCliamClick)
+        .handler("OnBonusNoClick", &UIManager::OnBonusNoClick)
+        .handler("ShowSettings", &UIManager::ShowSettings)
+        .handler("SwitchSound", &UIManager::SwitchSound)
+        .handler("SwitchVibrate", &UIManager::SwitchVibrate)
+        .handler("ShowRateApp", &UIManager::ShowRateApp);
 }
 
 }  // namespace wz::game

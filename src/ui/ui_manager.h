@@ -1,11 +1,13 @@
 // The UI shell: every screen outside the level layouts, and the calls level scripts make into it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
+#include "platform/time/timer_service.h"
 
 namespace wz {
 class Button;
@@ -23,6 +25,9 @@ inline constexpr int kHapticFailure = 6;
 
 // What the hint labels show until a hint is bought.
 inline constexpr const char* kHiddenHint = "   ？ ？ ？";
+
+// The phone's back key, as the input reports it.
+inline constexpr const char* kBackKey = "Escape";
 
 class UIManager : public ComponentOf<UIManager> {
 public:
@@ -88,6 +93,11 @@ public:
     bool timerOn = false;
     int unlockIndex = 1;
     int bonusCount = 0;
+    // UI shell: the bonus panel (its gifts, the opened gift and the keys it pays).
+    Ref<GameObject> bonusBlock, bonusPanel, bonusOpen, bonusClose;
+    Ref<Button> bonusNoBtn, bonusBtn1, bonusBtn2, bonusBtn3, bonusClaimBtn;
+    Ref<Text> bonusKeyText;
+    int bonusKeyNum = 0;
 
     // Play and pass flow.
     void StartClassic();
@@ -109,6 +119,27 @@ public:
     void HideHintPanel();
     void ShowGetKeyPanel();
     void ShowGetKeysStorePanel();
+    // UI shell: keys for videos, skipping, the bonus panel.
+    void GetKeyForWatchVideo();
+    void OnGetKeyCallback();
+    void ShowSkipPanel();
+    void OnSkipYes();
+    void OnSkipNo();
+    void OnSkipCallback();
+    void ShowBonusPanel();
+    void OnBonusButtonClick();
+    void OnBonusCallback();
+    void OnBonusCliamClick();
+    void OnBonusNoClick();
+    // UI shell: the settings board and the rating shortcut.
+    void ShowSettings();
+    void SwitchSound();
+    void SwitchVibrate();
+    void ShowRateApp();
+    // UI shell: the click sound and light haptic every shell button gives.
+    void ClickFeedback();
+    // UI shell: the phone's back key, polled every frame.
+    void OnBackKey();
 
     // Navigation.
     void ShowLevelPanel();
@@ -140,6 +171,12 @@ private:
     void LoadSettings();
     void OpenMainMenu();
     void ApplySkin(int skin);
+    // UI shell: helpers of the back button, rewards and the bonus panel.
+    void CallPanelOperation(const std::string& operation);
+    bool CloseRateBox();
+    std::function<void()> Guarded(void (UIManager::*handler)());
+    void SetKeyButtonTakesTaps(bool takes);
+    TimerHandle bonusNoTimer_;
 };
 
 void register_ui_manager_type(TypeRegistry& registry);

@@ -4,6 +4,7 @@
 
 #include "../flow/game_test_support.h"
 #include "flow/level_choice.h"
+#include "meta/vibrator_manager.h"
 #include "platform/base/log.h"
 #include "platform/services/haptics.h"
 #include "platform/ui/text.h"
@@ -66,7 +67,7 @@ TEST_F(LevelContract, RightAnswerLatchesRaisesTheMaskAndPassesOnce) {
 TEST_F(LevelContract, WithVibrationOffNoHapticGoesOutButTheMaskStillRises) {
     use_classic_levels(make_levels(1));
     StubLevel* level = play(1);
-    prefs().set_int("vibrate", 0);
+    VibratorManager::SetVibratorEnable(engine, false);
     engine.services().haptics.take_since_last_check();
     level->Wrong();
     level->Correct();
