@@ -356,8 +356,20 @@ void WindowInput::leave(std::vector<InputEvent>& out) {
 
 Vec3 WindowInput::acceleration() const {
     if (shaking_) return {shake_positive_ ? kShakeAcceleration : -kShakeAcceleration, 0, 0};
-    if (!poses_held_.empty()) return pose_vector(poses_held_.back());
     auto held = [&](WindowAction a) { return tilts_held_.count(a) ? 1.f : 0.f; };
+    if (!poses_held_.empty()) {
+        // Upside down with an arrow held leans the turned phone that way, a pose some levels
+        // ask for (turned over and tipped back) that no single key gives.
+        if (poses_held_.back() == WindowAction::UpsideDown) {
+            float lx = (held(WindowAction::TiltRight) - held(WindowAction::TiltLeft)) * kUpsideDownLean;
+            float lz = (held(WindowAction::TiltBack) - held(WindowAction::TiltForward)) * kUpsideDownLean;
+            if (lx != 0 || lz != 0) {
+                float rest = std::max(0.f, 1 - lx * lx - lz * lz);
+                return {lx, std::sqrt(rest), lz};
+            }
+        }
+        return pose_vector(poses_held_.back());
+    }
     float x = (held(WindowAction::TiltRight) - held(WindowAction::TiltLeft)) * kTiltAmount;
     // Tipping the top edge away turns the screen up, towards the reading of a phone lying flat.
     float z = (held(WindowAction::TiltBack) - held(WindowAction::TiltForward)) * kTiltAmount;

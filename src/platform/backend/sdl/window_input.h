@@ -53,6 +53,9 @@ private:
 // What a phone held upright measures, and what the tilt keys make of it.
 constexpr float kTiltAmount = 0.8f;  // the sideways or forward part of gravity while tilted
 constexpr Vec3 kUpsideDown{0, 1, 0};
+// How far an arrow leans the phone while it is held upside down: little enough that it still
+// reads as upside down (y 0.8), enough to tip it (0.6 of gravity sideways or back).
+constexpr float kUpsideDownLean = 0.6f;
 constexpr Vec3 kFaceDown{0, 0, 1};
 constexpr Vec3 kFaceUp{0, 0, -1};
 constexpr float kShakeAcceleration = 6.f;  // in g, flipping sign every frame

@@ -33,7 +33,7 @@ std::vector<KeyHelp> make_table() {
         {"Right", A::TiltRight, "hold: tilt the phone to the right (x +0.8)", {SDLK_RIGHT}},
         {"Up", A::TiltForward, "hold: tilt the top edge away from you (z -0.8)", {SDLK_UP}},
         {"Down", A::TiltBack, "hold: tilt the top edge towards you (z +0.8)", {SDLK_DOWN}},
-        {"Home", A::UpsideDown, "hold: turn the phone upside down (0, 1, 0)", {SDLK_HOME}},
+        {"Home", A::UpsideDown, "hold: turn the phone upside down (0, 1, 0); an arrow held as well leans it that way", {SDLK_HOME}},
         {"PageDown", A::FaceDown, "hold: lay the phone face down (0, 0, 1)", {SDLK_PAGEDOWN}},
         {"PageUp", A::FaceUp, "hold: lay the phone flat, face up (0, 0, -1)", {SDLK_PAGEUP}},
         {"End", A::Shake, "hold: shake the phone (x +6 and -6 on alternate frames)", {SDLK_END}},

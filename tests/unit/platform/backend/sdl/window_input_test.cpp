@@ -363,12 +363,40 @@ TEST_F(WindowInputTest, TiltsCombineAndPosesOverrideThemLastPressedFirst) {
     EXPECT_NEAR(corner.length(), 1.f, 1e-5);
     EXPECT_LT(corner.x, 0);
     EXPECT_LT(corner.z, 0);
-    feed({key(true, SDLK_PAGEUP), key(true, SDLK_HOME)});
-    EXPECT_EQ(input_.acceleration(), kUpsideDown);
-    feed({key(false, SDLK_HOME)});
+    feed({key(true, SDLK_PAGEUP), key(true, SDLK_PAGEDOWN)});
+    EXPECT_EQ(input_.acceleration(), kFaceDown);
+    feed({key(false, SDLK_PAGEDOWN)});
     EXPECT_EQ(input_.acceleration(), kFaceUp);
     feed({key(false, SDLK_PAGEUP), key(false, SDLK_UP)});
     EXPECT_NEAR(input_.acceleration().x, -kTiltAmount, 1e-6);
+}
+
+// Turned over and tipped: the poses the pouring and tipping levels test for, which no single
+// key gives (y above 0.6 or 0.7 while the screen-plane reading stays under 0.9).
+TEST_F(WindowInputTest, AnArrowLeansThePhoneThatIsHeldUpsideDown) {
+    struct Case {
+        SDL_Keycode arrow;
+        Vec3 expected;
+        bool tipped_back;  // leaning out of the screen's plane, as those levels ask
+    };
+    const Case cases[] = {
+        {SDLK_DOWN, {0, 0.8f, kUpsideDownLean}, true},
+        {SDLK_UP, {0, 0.8f, -kUpsideDownLean}, true},
+        {SDLK_LEFT, {-kUpsideDownLean, 0.8f, 0}, false},
+    };
+    for (const auto& [arrow, expected, tipped_back] : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(arrow));
+        feed({key(true, SDLK_HOME), key(true, arrow)});
+        Vec3 a = input_.acceleration();
+        EXPECT_NEAR(a.x, expected.x, 1e-5);
+        EXPECT_NEAR(a.y, expected.y, 1e-5);
+        EXPECT_NEAR(a.z, expected.z, 1e-5);
+        EXPECT_GT(a.y, 0.7f);
+        if (tipped_back) EXPECT_LT(a.xy().length(), 0.9f);
+        feed({key(false, arrow)});
+        EXPECT_EQ(input_.acceleration(), kUpsideDown);
+        feed({key(false, SDLK_HOME)});
+    }
 }
 
 TEST_F(WindowInputTest, ShakingAlternatesEveryFrameAndStopsWithItsKey) {
