@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/level_script.h"
+#include "toolkit/counter_pad.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -11,8 +12,6 @@ namespace wz::game {
 class Level09 : public ComponentOf<Level09, LevelScript> {
 public:
     static constexpr float kPassDelay = 1.5f;
-    // The counter shows two digits and wraps round at either end.
-    static constexpr int kCounterMax = 99;
 
     Ref<GameObject> correct;
     Ref<GameObject> wrong;
@@ -31,16 +30,16 @@ public:
 
     // The counter's buttons do only what this script says, whatever the layout bound.
     void awake() override {
-        rewire(addButton, &Level09::OnAddButtonClick);
-        rewire(subButton, &Level09::OnSubButtonClick);
-        rewire(deleteButton, &Level09::OnDeleteButtonClick);
-        rewire(okButton, &Level09::OnOkButtonClick);
+        counter_pad_rewire(addButton.get(), this, &Level09::OnAddButtonClick);
+        counter_pad_rewire(subButton.get(), this, &Level09::OnSubButtonClick);
+        counter_pad_rewire(deleteButton.get(), this, &Level09::OnDeleteButtonClick);
+        counter_pad_rewire(okButton.get(), this, &Level09::OnOkButtonClick);
     }
 
     void start() override {
         isPassed = false;
         if (GameObject* h = hair.get()) originalPos = h->rect().world_position();
-        show_number();
+        counter_pad_show(numberText.get(), number);
         StartContract(true, false);
     }
 
@@ -53,16 +52,16 @@ public:
     }
 
     void OnAddButtonClick() {
-        number = number >= kCounterMax ? 0 : number + 1;
-        show_number();
+        number = counter_pad_up(number);
+        counter_pad_show(numberText.get(), number);
     }
     void OnSubButtonClick() {
-        number = number <= 0 ? kCounterMax : number - 1;
-        show_number();
+        number = counter_pad_down(number);
+        counter_pad_show(numberText.get(), number);
     }
     void OnDeleteButtonClick() {
         number = 0;
-        show_number();
+        counter_pad_show(numberText.get(), number);
     }
     void OnOkButtonClick() {
         if (number != 0) Wrong();
@@ -71,18 +70,6 @@ public:
 
     void Correct() { CanonicalCorrect(correct.get(), kPassDelay); }
     void Wrong() { CanonicalWrong(wrong.get()); }
-
-private:
-    void rewire(const Ref<Button>& ref, void (Level09::*handler)()) {
-        Button* b = ref.get();
-        if (!b) return;
-        b->on_click.remove_all_listeners();
-        b->on_click.add_listener([this, handler] { (this->*handler)(); }, this);
-    }
-
-    void show_number() {
-        if (Text* t = numberText.get()) t->set_text(std::to_string(number));
-    }
 };
 
 void register_Level09(TypeRegistry& r) {

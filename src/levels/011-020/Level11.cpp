@@ -1,6 +1,6 @@
 // Level 11: how many eggs does the rooster lay? Count down to the only honest answer, zero.
 #include "core/level_script.h"
-#include "levels/011-020/counter_pad.h"
+#include "toolkit/counter_pad.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 

@@ -1,6 +1,6 @@
 // Level 17: ten hours after ten o'clock the clock shows eight, not twenty.
 #include "core/level_script.h"
-#include "levels/011-020/counter_pad.h"
+#include "toolkit/counter_pad.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/level_script.h"
+#include "toolkit/counter_pad.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -10,8 +11,6 @@ namespace wz::game {
 class Level26 : public ComponentOf<Level26, LevelScript> {
 public:
     static constexpr float kPassDelay = 1.5f;
-    // The counter shows two digits and wraps round at either end.
-    static constexpr int kCounterMax = 99;
     static constexpr int kAnswer = 9;
 
     Ref<GameObject> correct;
@@ -25,28 +24,28 @@ public:
 
     // The counter's buttons do only what this script says, whatever the layout bound.
     void awake() override {
-        rewire(addButton, &Level26::OnAddButtonClick);
-        rewire(subButton, &Level26::OnSubButtonClick);
-        rewire(deleteButton, &Level26::OnDeleteButtonClick);
-        rewire(okButton, &Level26::OnOkButtonClick);
+        counter_pad_rewire(addButton.get(), this, &Level26::OnAddButtonClick);
+        counter_pad_rewire(subButton.get(), this, &Level26::OnSubButtonClick);
+        counter_pad_rewire(deleteButton.get(), this, &Level26::OnDeleteButtonClick);
+        counter_pad_rewire(okButton.get(), this, &Level26::OnOkButtonClick);
     }
 
     void start() override {
-        show_number();
+        counter_pad_show(numberText.get(), number);
         StartContract();
     }
 
     void OnAddButtonClick() {
-        number = number >= kCounterMax ? 0 : number + 1;
-        show_number();
+        number = counter_pad_up(number);
+        counter_pad_show(numberText.get(), number);
     }
     void OnSubButtonClick() {
-        number = number <= 0 ? kCounterMax : number - 1;
-        show_number();
+        number = counter_pad_down(number);
+        counter_pad_show(numberText.get(), number);
     }
     void OnDeleteButtonClick() {
         number = 0;
-        show_number();
+        counter_pad_show(numberText.get(), number);
     }
     void OnOkButtonClick() {
         if (number == kAnswer)
@@ -57,18 +56,6 @@ public:
 
     void Correct() { CanonicalCorrect(correct.get(), kPassDelay); }
     void Wrong() { CanonicalWrong(wrong.get()); }
-
-private:
-    void rewire(const Ref<Button>& ref, void (Level26::*handler)()) {
-        Button* b = ref.get();
-        if (!b) return;
-        b->on_click.remove_all_listeners();
-        b->on_click.add_listener([this, handler] { (this->*handler)(); }, this);
-    }
-
-    void show_number() {
-        if (Text* t = numberText.get()) t->set_text(std::to_string(number));
-    }
 };
 
 void register_Level26(TypeRegistry& r) {
