@@ -1,4 +1,4 @@
-// The two-digit number pad that levels 11 and 17 answer with: plus, minus, clear and OK.
+// The two-digit number pad several levels answer with: plus, minus, clear and OK.
 #pragma once
 
 #include <string>
