@@ -43,6 +43,8 @@ struct CommandLine {
     std::string screenshot;
     std::string demo;
     std::string scene;
+    std::string ads;
+    int ad_failures = 0;
 };
 
 int usage_error(const std::string& message) {
@@ -80,11 +82,20 @@ bool read_setup(const CommandLine& cl, wz::PlaySetup& setup, std::string& error)
         }
         setup.now = cl.now;
     }
+    if (!cl.ads.empty()) {
+        // The play-script line says what "on" and "off" mean; the flag means the same.
+        wz::PlayParseResult r = wz::parse_play_script("ads " + cl.ads, "--ads");
+        if (!r.ok()) {
+            error = "--ads expects on or off, got \"" + cl.ads + "\"";
+            return false;
+        }
+        setup.ads = r.script.statements[0].flag;
+    }
     return true;
 }
 
 // The game in a window on the player's own data folder, until the window is closed.
-int run_game_window(wz::PlayHost& host, const wz::PlayOptions& options) {
+int run_game_window(wz::PlayHost& host, const wz::PlayOptions& options, int ad_failures) {
     const wz::PlaySetup& setup = options.defaults;
     std::string data_dir = options.data_dir.empty() ? wz::default_data_dir() : options.data_dir;
     std::string error;
@@ -96,6 +107,7 @@ int run_game_window(wz::PlayHost& host, const wz::PlayOptions& options) {
         return kExitFailed;
     }
     engine.services().urls.set_launch_enabled(true);
+    engine.services().ads->fail_next_loads(ad_failures);
     if (!host.boot(engine, setup, error)) {
         std::cerr << "wizzle: " << error << "\n";
         return kExitFailed;
@@ -167,6 +179,14 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     app.add_option("--demo", cl.demo, "Play every level's solution and write screenshots to DIR")
         ->type_name("DIR");
+    app.add_option("--ads", cl.ads,
+                   "Adverts: on (always one ready) or off (none ever fills); default: a network "
+                   "that loads on request")
+        ->type_name("on|off");
+    app.add_option("--ad-failures", cl.ad_failures,
+                   "In the window, the first N advert loads fail as a flaky network's would")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--scene", cl.scene, "Boot this layout file instead of the game (engine tests)")
         ->check(CLI::ExistingFile)
         ->option_text("FILE");
@@ -202,7 +222,7 @@ int main(int argc, char** argv) {
         host = std::make_unique<wz::game::GameHost>();
     }
 
-    if (windowed && has_display()) return run_game_window(*host, options);
+    if (windowed && has_display()) return run_game_window(*host, options, cl.ad_failures);
 
     if (!cl.demo.empty() && !cl.headless && has_display()) {
         wz::WindowPlayFrontEnd shown;  // the same runs as headless, visible as they go

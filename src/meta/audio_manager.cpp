@@ -27,6 +27,14 @@ void AudioManager::LevelPass() {
     if (Audio* a = audio()) a->play_effect(levelPassClip);
 }
 
+void AudioManager::WrongAnswer() {
+    if (Audio* a = audio()) a->play_effect(wrongClip);
+}
+
+void AudioManager::KeysEarned() {
+    if (Audio* a = audio()) a->play_effect(keyClip);
+}
+
 void AudioManager::TransformAudio(bool sound) {
     Audio* a = audio();
     if (!a) return;
@@ -48,8 +56,12 @@ void register_audio_manager_type(TypeRegistry& r) {
         .field("buttonClip", &AudioManager::buttonClip)
         .field("levelPassClip", &AudioManager::levelPassClip)
         .field("bgmClip", &AudioManager::bgmClip)
+        .field("wrongClip", &AudioManager::wrongClip)
+        .field("keyClip", &AudioManager::keyClip)
         .handler("ButtonClick", &AudioManager::ButtonClick)
         .handler("LevelPass", &AudioManager::LevelPass)
+        .handler("WrongAnswer", &AudioManager::WrongAnswer)
+        .handler("KeysEarned", &AudioManager::KeysEarned)
         .handler("TransformAudio", &AudioManager::TransformAudio);
 }
 

@@ -21,9 +21,14 @@ public:
     std::string buttonClip = "click";
     std::string levelPassClip = "pass";
     std::string bgmClip = "menu_music";
+    // The wrong-answer buzz and the chime of keys paid out.
+    std::string wrongClip = "wrong";
+    std::string keyClip = "coin";
 
     void ButtonClick();
     void LevelPass();
+    void WrongAnswer();
+    void KeysEarned();
     // On: both channels unmuted and the music playing; off: both muted, the music held.
     void TransformAudio(bool sound);
 

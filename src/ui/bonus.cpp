@@ -4,6 +4,7 @@
 #include "core/event_center.h"
 #include "core/game_manager.h"
 #include "flow/level_manager.h"
+#include "meta/audio_manager.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/services/services.h"
@@ -83,6 +84,7 @@ void UIManager::OnBonusCliamClick() {
     hide(bonusPanel);
     hide(bonusBlock);
     if (GameManager* gm = GameManager::instance.get()) gm->UpdateKeys(+bonusKeyNum);
+    if (AudioManager* audio = AudioManager::instance.get()) audio->KeysEarned();
     if (LevelManager* lm = LevelManager::instance.get()) display(lm->levelParent);
     StartNewLevel();
 }

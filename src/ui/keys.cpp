@@ -1,6 +1,7 @@
 // UIManager's keys for rewarded videos, and the key button's touch switch.
 #include "core/event_center.h"
 #include "core/game_manager.h"
+#include "meta/audio_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "ui/ad_manager.h"
@@ -29,6 +30,7 @@ void UIManager::OnGetKeyCallback() {
     display(claim_Key);
     GameManager::DelayHide(claim_Key.get(), kClaimKeyShownFor);
     if (GameManager* gm = GameManager::instance.get()) gm->UpdateKeys(+1);
+    if (AudioManager* audio = AudioManager::instance.get()) audio->KeysEarned();
     hide(hintPanel);
 }
 

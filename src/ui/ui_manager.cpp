@@ -136,6 +136,9 @@ void UIManager::OpenMainMenu() {
 
 void UIManager::DoVibrate(int kind) {
     if (kind == kHapticSuccess) display(mask);
+    // Every wrong answer comes through here, so its buzz does too, vibration on or off.
+    if (kind == kHapticFailure)
+        if (AudioManager* audio = AudioManager::instance.get()) audio->WrongAnswer();
     if (Engine* e = engine()) VibratorManager::Trigger(*e, static_cast<HapticKind>(kind));
 }
 
