@@ -15,15 +15,15 @@ TEST(MailEscaping, SpacesBecomePercentTwentyAndEverythingUnsafeIsEscaped) {
         {"", ""},
         {"Wizzle", "Wizzle"},
         {"a b", "a%20b"},
-        {"1+1", "1%2B1"},             // a plus of the text is not a space
+        {"1+1", "1%2B1"},  // a plus of the text is not a space
         {"a + b", "a%20%2B%20b"},
-        {"*-._", "*-._"},             // the form escaping keeps these four
+        {"*-._", "*-._"},              // the form escaping keeps these four
         {"~!'()", "%7E%21%27%28%29"},  // and nothing else of the punctuation
         {"[5 Stars]", "%5B5%20Stars%5D"},
         {"a&b=c?d#e/f", "a%26b%3Dc%3Fd%23e%2Ff"},
         {"%20", "%2520"},
         {"line\nnext", "line%0Anext"},
-        {"café", "caf%C3%A9"},        // UTF-8 bytes, capital hex
+        {"café", "caf%C3%A9"},  // UTF-8 bytes, capital hex
         {"키", "%ED%82%A4"},
     };
     for (const Case& c : cases) EXPECT_EQ(escape_for_mail(c.text), c.escaped) << c.text;

@@ -17,9 +17,10 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 
 TEST(AdRetryDelay, StartsShortDoublesAndStopsGrowing) {
-    const std::pair<int, float> cases[] = {{0, 0.5f}, {1, 0.5f}, {2, 1}, {3, 2},
+    const std::pair<int, float> cases[] = {{0, 0.5f}, {1, 0.5f}, {2, 1},  {3, 2},
                                            {6, 16},   {7, 30},   {50, 30}};
-    for (auto [failures, delay] : cases) EXPECT_FLOAT_EQ(ad_retry_delay(failures), delay) << failures;
+    for (auto [failures, delay] : cases)
+        EXPECT_FLOAT_EQ(ad_retry_delay(failures), delay) << failures;
 }
 
 class AdManagerTest : public ::testing::Test {
