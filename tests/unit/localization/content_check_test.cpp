@@ -1,0 +1,136 @@
+// The content check: the string table parses with one entry per id, every level layout the
+// managers can play has its four texts in all twenty columns, and every fixed label carries a
+// text for every language key.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <cctype>
+#include <functional>
+#include <set>
+
+#include "../flow/game_test_support.h"
+#include "core/object_names.h"
+#include "flow/level_catalog.h"
+#include "localization/font_size.h"
+#include "localization/lg_transfer.h"
+#include "localization/string_table.h"
+#include "platform/services/resources.h"
+#include "platform/services/xml.h"
+
+namespace wz::game::test {
+namespace {
+
+constexpr const char* kColumns[] = {"artext", "ctext", "cntrtext", "dutext", "etext",
+                                    "estext", "ftext", "gtext",    "hitext", "idtext",
+                                    "jtext",  "kotext", "potext",  "ptext",  "rotext",
+                                    "rtext",  "thtext", "trtext",  "uktext", "vntext"};
+// The game's name reads the same in every language.
+constexpr const char* kGameName = "Wizzle";
+constexpr int kLastLayout = 250;
+
+std::string content_text(const std::string& relative) {
+    Resources content(std::string(WIZZLE_SOURCE_DIR) + "/content");
+    return content.read_text(relative).value_or("");
+}
+
+void for_each_object(GameObject& g, const std::function<void(GameObject&)>& fn) {
+    fn(g);
+    for (size_t i = 0; i < g.child_count(); ++i) for_each_object(*g.child(i), fn);
+}
+
+// Words need translating; numbers, signs and the hidden-hint marks do not.
+bool has_words(const std::string& text) {
+    if (text == kGameName || text == kHiddenHint) return false;
+    for (unsigned char c : text)
+        if (std::isalpha(c) || c >= 0x80) return true;
+    return false;
+}
+
+TEST(StringTable, ParsesWithOneEntryPerIdAndEveryColumn) {
+    pugi::xml_document doc;
+    std::string error;
+    ASSERT_TRUE(parse_xml(doc, content_text("Xml/Wizzle.xml"), "Wizzle.xml", &error)) << error;
+    pugi::xml_node strings = doc.child("Strings");
+    ASSERT_TRUE(strings);
+    std::set<int> ids;
+    for (pugi::xml_node entry : strings.children()) {
+        if (entry.type() == pugi::node_comment) continue;
+        ASSERT_EQ(entry.type(), pugi::node_element);
+        const std::string id_text = entry.attribute("id").value();
+        const std::optional<int> id = parse_int(id_text);
+        ASSERT_TRUE(id) << "entry with id \"" << id_text << "\"";
+        EXPECT_TRUE(ids.insert(*id).second) << "id " << *id << " appears twice";
+        for (const char* column : kColumns)
+            EXPECT_TRUE(entry.attribute(column)) << "id " << *id << " has no " << column;
+    }
+    EXPECT_FALSE(ids.empty());
+}
+
+class Content : public GameTest {
+protected:
+    // The text of an id in one column, as the game would read it.
+    std::string text(int id, const char* column) {
+        auto& cached = tables_[column];
+        if (!cached.loaded()) cached.load(content_text("Xml/Wizzle.xml"), column, "Wizzle.xml");
+        return cached.contains(id) ? cached.text(id) : std::string();
+    }
+    std::map<std::string, StringTable> tables_;
+};
+
+TEST_F(Content, EveryPlayableLayoutHasItsFourTextsInEveryColumn) {
+    const auto layouts = LevelCatalog::Range(1, kLastLayout);
+    ASSERT_FALSE(layouts.empty());
+    for (const Ref<GameObject>& layout : layouts) {
+        const std::optional<int> n = level_number_from_name(layout->name());
+        ASSERT_TRUE(n) << layout->name();
+        for (int id = 4 * *n - 3; id <= 4 * *n; ++id)
+            for (const char* column : kColumns)
+                EXPECT_FALSE(text(id, column).empty())
+                    << layout->name() << ": text " << id << " has no " << column;
+    }
+}
+
+void expect_every_key(const LgTransfer& lg, const std::string& where) {
+    for (size_t k = 0; k < kLanguageKeyCount; ++k)
+        EXPECT_FALSE(lg.string_for(LanguageKey(k)).empty())
+            << where << " has no " << kLanguageKeyNames[k] << "String";
+}
+
+// Every label of the main scene with words in it is localized: its texts for every language
+// key are in its LgTransfer, or the shell writes it (those carry FontSize for their sizes).
+TEST_F(Content, EveryFixedLabelOfTheMainSceneHasATextForEveryLanguage) {
+    const std::set<const Text*> written_by_the_shell = {ui().levelText.get(), ui().keyText.get()};
+    int localized = 0;
+    for_each_object(*engine.scene().root(), [&](GameObject& g) {
+        const Text* label = g.get_component<Text>();
+        if (!label) return;
+        if (const LgTransfer* lg = g.get_component<LgTransfer>(); lg && lg->isUI) {
+            expect_every_key(*lg, g.path());
+            ++localized;
+            return;
+        }
+        if (g.get_component<FontSize>() || written_by_the_shell.count(label)) return;
+        EXPECT_FALSE(has_words(label->text))
+            << g.path() << " shows \"" << label->text
+            << "\" in every language; give it an LgTransfer (docs/localization.md)";
+    });
+    EXPECT_GT(localized, 0);
+}
+
+// A level's question comes from the table; any other words in a layout carry their own texts.
+TEST_F(Content, EveryLevelQuestionReadsTheTableAndEveryLocalizedLabelHasAllTexts) {
+    for (const Ref<GameObject>& layout : LevelCatalog::Range(1, kLastLayout)) {
+        GameObject* question = layout->find("questionText");
+        ASSERT_NE(question, nullptr) << layout->name();
+        const LgTransfer* lg = question->get_component<LgTransfer>();
+        ASSERT_NE(lg, nullptr) << layout->name() << "/questionText has no LgTransfer";
+        EXPECT_FALSE(lg->isUI) << layout->name() << "/questionText must read the string table";
+        for_each_object(*layout.get(), [&](GameObject& g) {
+            if (const LgTransfer* other = g.get_component<LgTransfer>(); other && other->isUI)
+                expect_every_key(*other, layout->name() + "/" + g.name());
+        });
+    }
+}
+
+}  // namespace
+}  // namespace wz::game::test
