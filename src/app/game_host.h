@@ -19,7 +19,7 @@ public:
     std::string name() const override { return "the game"; }
 
     bool boot(Engine& engine, const PlaySetup& setup, std::string& error) override {
-        return boot_game(engine, error);
+        return boot_game_with_loading_screen(engine, error);
     }
     bool settled(Engine& engine) override { return game_settled(engine); }
 

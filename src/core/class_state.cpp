@@ -6,6 +6,7 @@
 #include "core/quick_test.h"
 #include "flow/cha_level_manager.h"
 #include "flow/christmas_level_manager.h"
+#include "flow/flow_screens.h"
 #include "flow/game_boot.h"
 #include "flow/level_catalog.h"
 #include "flow/level_manager.h"
@@ -30,6 +31,7 @@ void reset_game_class_state() {
     LevelManager::ResetClassState();
     ChristmasLevelManager::ResetClassState();
     ChaLevelManager::ResetClassState();
+    reset_flow_screen_class_state();
     LanguageManager::ResetClassState();
     reset_localization_class_state();
     UIManager::ResetClassState();

@@ -6,6 +6,7 @@
 #include "core/quick_test.h"
 #include "flow/cha_level_manager.h"
 #include "flow/christmas_level_manager.h"
+#include "flow/flow_screens.h"
 #include "flow/level_manager.h"
 #include "flow/level_select.h"
 #include "localization/language_manager.h"
@@ -42,6 +43,7 @@ void register_game_types() {
     register_christmas_level_manager_type(r);
     register_cha_level_manager_type(r);
     register_level_select_type(r);
+    register_flow_screen_types(r);
     register_language_manager_type(r);
     register_localization_types(r);
     register_game_log_type(r);

@@ -4,6 +4,7 @@
 #include "core/class_state.h"
 #include "core/game_manager.h"
 #include "core/register_game_types.h"
+#include "flow/async_load_scene.h"
 #include "flow/cha_level_manager.h"
 #include "flow/christmas_level_manager.h"
 #include "flow/level_catalog.h"
@@ -56,7 +57,28 @@ bool boot_game(Engine& engine, std::string& error) {
     return MainScene::Load(engine, error);
 }
 
+bool boot_game_with_loading_screen(Engine& engine, std::string& error) {
+    register_game_types();
+    reset_game_class_state();
+    const std::string path = engine.services().resources.path(kLoadingScenePath);
+    if (path.empty()) {
+        error = std::string("no loading screen: ") + kLoadingScenePath + " is not a content path";
+        return false;
+    }
+    LayoutResult result = LayoutLoader().load_file(path, engine.scene().root());
+    if (!result.ok()) {
+        error = "the loading screen does not load: " + result.error_text();
+        if (!error.empty() && error.back() == '\n') error.pop_back();
+        return false;
+    }
+    return true;
+}
+
 bool game_settled(Engine& engine) {
+    if (AsyncLoadScene* loading = AsyncLoadScene::instance.get()) {
+        loading->WaitForReads();
+        return false;
+    }
     GameManager* gm = GameManager::instance.get();
     if (!gm || !gm->started_up()) return false;
     if (LevelManager* m = LevelManager::instance.get(); m && m->drag_limit_pending()) return false;

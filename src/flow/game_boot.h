@@ -14,6 +14,8 @@ namespace wz::game {
 
 // The main scene's layout, under the content folder.
 inline constexpr const char* kMainScenePath = "scenes/main.json";
+// The loading screen, shown first while the main scene loads behind it.
+inline constexpr const char* kLoadingScenePath = "scenes/loading.json";
 
 class MainScene {
 public:
@@ -24,6 +26,8 @@ public:
     // Replaces the main scene with a fresh copy, so every manager reads the store again. The old
     // one goes at the end of this frame and the new one arrives in the next.
     static void Reload(Engine& engine);
+    // A main scene that a background load built.
+    static void Adopt(GameObject* root) { root_ = root; }
     static void ResetClassState() { root_.reset(); }
 
 private:
@@ -35,10 +39,15 @@ private:
 // False, with a reason, when the main scene cannot be loaded.
 bool boot_game(Engine& engine, std::string& error);
 
+// The player's boot: the same set-up, then only the loading screen, which loads the level
+// layouts and the main scene in the background and hands over once its bar is full.
+bool boot_game_with_loading_screen(Engine& engine, std::string& error);
+
 void reload_main_scene(Engine& engine);
 
 // True once the main scene's start-up has run and the level on screen (if any) is set up,
-// drag limits included.
+// drag limits included. While the loading screen is up it first waits for the load's files, so
+// that a scripted boot hands over after the same number of frames on every run.
 bool game_settled(Engine& engine);
 
 }  // namespace wz::game

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/layout/layout_loader.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/services/services.h"
 
 namespace wz::game {
@@ -59,25 +60,41 @@ int LevelCatalog::Load(Engine& engine) {
     std::sort(files.begin(), files.end());
 
     LayoutLoader loader;
-    for (const auto& [number, path] : files) {
-        LayoutResult result = loader.load_file(path.string(), engine.scene().templates());
-        if (!result.ok()) {
-            Log::error("levels: layout " + path.filename().string() +
-                       " left out: " + result.error_text());
-            continue;
-        }
-        const std::string expected = std::string(kLayoutPrefix) + std::to_string(number);
-        if (result.root->name() != expected) {
-            // Its script would read another level's texts; better to leave it out than to mislead.
-            Log::error("levels: layout " + path.filename().string() + " has a root named \"" +
-                       result.root->name() + "\", expected \"" + expected + "\"; left out");
-            engine.scene().destroy(result.root);
-            continue;
-        }
-        templates_.push_back({number, result.root});
-    }
+    for (const auto& [number, path] : files)
+        Keep(engine, number, path.filename().string(),
+             loader.load_file(path.string(), engine.scene().templates()));
     Log::info("levels: " + std::to_string(templates_.size()) + " level layouts loaded");
     return int(templates_.size());
+}
+
+int LevelCatalog::Adopt(Engine& engine, const std::vector<LoadedLayout>& layouts) {
+    templates_.clear();
+    for (const LoadedLayout& layout : layouts) {
+        const std::string file_name = fs::path(layout.path).filename().string();
+        if (auto number = layout_number(file_name)) Keep(engine, *number, file_name, layout.result);
+    }
+    std::sort(templates_.begin(), templates_.end(),
+              [](const Entry& a, const Entry& b) { return a.number < b.number; });
+    Log::info("levels: " + std::to_string(templates_.size()) + " level layouts loaded");
+    return int(templates_.size());
+}
+
+void LevelCatalog::Keep(Engine& engine, int number, const std::string& file_name,
+                        const LayoutResult& result) {
+    if (!result.ok()) {
+        Log::error("levels: layout " + file_name + " left out: " + result.error_text());
+        if (result.root) engine.scene().destroy(result.root);
+        return;
+    }
+    const std::string expected = std::string(kLayoutPrefix) + std::to_string(number);
+    if (result.root->name() != expected) {
+        // Its script would read another level's texts; better to leave it out than to mislead.
+        Log::error("levels: layout " + file_name + " has a root named \"" + result.root->name() +
+                   "\", expected \"" + expected + "\"; left out");
+        engine.scene().destroy(result.root);
+        return;
+    }
+    templates_.push_back({number, result.root});
 }
 
 std::vector<Ref<GameObject>> LevelCatalog::Range(int first, int last) {

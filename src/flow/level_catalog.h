@@ -9,6 +9,8 @@
 
 namespace wz {
 class Engine;
+struct LayoutResult;
+struct LoadedLayout;
 }
 
 namespace wz::game {
@@ -34,6 +36,10 @@ public:
     // load, or whose root is not named after its file, is left out with a log line; the others
     // still play. Returns how many layouts loaded.
     static int Load(Engine& engine);
+    // The same for layouts a background load has already built under the templates: those
+    // that did not build, or whose root is misnamed, are left out (and destroyed) with a log
+    // line. Files other than "Level-N.json" are not level layouts and are left alone.
+    static int Adopt(Engine& engine, const std::vector<LoadedLayout>& layouts);
 
     // The loaded templates whose layout number lies in [first, last], in number order. The lists
     // hold only the layouts that exist, so they grow as levels are written.
@@ -47,6 +53,8 @@ private:
         int number;
         Ref<GameObject> root;
     };
+    static void Keep(Engine& engine, int number, const std::string& file_name,
+                     const LayoutResult& result);
     static inline std::vector<Entry> templates_;
 };
 
