@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <functional>
+#include <regex>
 #include <set>
 
 #include "../flow/game_test_support.h"
@@ -38,9 +39,12 @@ void for_each_object(GameObject& g, const std::function<void(GameObject&)>& fn) 
     for (size_t i = 0; i < g.child_count(); ++i) for_each_object(*g.child(i), fn);
 }
 
-// Words need translating; numbers, signs and the hidden-hint marks do not.
+// Words need translating; numbers, signs, counts such as "x 2" and the hidden-hint marks do
+// not.
 bool has_words(const std::string& text) {
     if (text == kGameName || text == kHiddenHint) return false;
+    static const std::regex kCount(R"(^x ?[0-9]+$)");
+    if (std::regex_match(text, kCount)) return false;
     for (unsigned char c : text)
         if (std::isalpha(c) || c >= 0x80) return true;
     return false;
