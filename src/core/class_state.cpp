@@ -12,6 +12,7 @@
 #include "flow/level_manager.h"
 #include "localization/language_manager.h"
 #include "meta/audio_manager.h"
+#include "meta/meta_game.h"
 #include "meta/rate_manager.h"
 #include "meta/vibrator_manager.h"
 #include "localization/register_localization.h"
@@ -32,6 +33,7 @@ void reset_game_class_state() {
     ChristmasLevelManager::ResetClassState();
     ChaLevelManager::ResetClassState();
     reset_flow_screen_class_state();
+    reset_meta_game_class_state();
     LanguageManager::ResetClassState();
     reset_localization_class_state();
     UIManager::ResetClassState();

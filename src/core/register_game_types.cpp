@@ -11,6 +11,7 @@
 #include "flow/level_select.h"
 #include "localization/language_manager.h"
 #include "meta/audio_manager.h"
+#include "meta/meta_game.h"
 #include "meta/rate_manager.h"
 #include "meta/vibrator_manager.h"
 #include "localization/register_localization.h"
@@ -48,6 +49,7 @@ void register_game_types() {
     register_localization_types(r);
     register_game_log_type(r);
     register_ui_manager_type(r);
+    register_meta_game_types(r);
     register_audio_manager_type(r);
     register_vibrator_manager_type(r);
     register_rate_types(r);

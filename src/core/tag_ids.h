@@ -17,6 +17,7 @@ inline constexpr const char* isUsingSkin = "isUsingSkin";
 inline constexpr const char* unlockedSkinNum = "unlockedSkinNum";
 inline constexpr const char* skinUnlockedVideoNum = "skinUnlockedVideoNum";
 inline constexpr const char* christmasTimer = "christmasTimer";
+inline constexpr const char* lastDateTime = "lastDateTime";
 inline constexpr const char* timerStart = "timerStart";
 inline constexpr const char* isChristmasTipPanelShown = "isChristmasTipPanelShown";
 inline constexpr const char* GameMode = "GameMode";

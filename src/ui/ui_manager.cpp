@@ -6,6 +6,7 @@
 #include "core/tag_ids.h"
 #include "meta/audio_manager.h"
 #include "meta/vibrator_manager.h"
+#include "platform/anim/tween_animation.h"
 #include "platform/anim/tween.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
@@ -64,6 +65,22 @@ void UIManager::WireButtons() {
     wire(hintPanelButton_2, &UIManager::UnlockNextHint);
     wire(keyButton, &UIManager::ShowGetKeysStorePanel);
     wire(play_GetKeyBtn, &UIManager::ShowGetKeyPanel);
+    // Meta-game: skins, achievements, the challenge overview and its five entries.
+    wire(menu_SkinButton, &UIManager::ShowSkinPanel);
+    wire(play_SkinButton, &UIManager::ShowSkinPanel);
+    wire(achButton, &UIManager::ShowAchPanel);
+    wire(chaButton, &UIManager::ShowChaPanel);
+    wire(chaClaimBackButton, &UIManager::ShowChaPanel);
+    wire(chaVideoButton1, &UIManager::OnChaVideoButton1Click);
+    wire(chaVideoButton2, &UIManager::OnChaVideoButton2Click);
+    wire(chaVideoButton3, &UIManager::OnChaVideoButton3Click);
+    wire(chaVideoButton4, &UIManager::OnChaVideoButton4Click);
+    wire(chaVideoButton5, &UIManager::OnChaVideoButton5Click);
+    wire(chaLevelButton1, &UIManager::ShowChaLevelPanel1);
+    wire(chaLevelButton2, &UIManager::ShowChaLevelPanel2);
+    wire(chaLevelButton3, &UIManager::ShowChaLevelPanel3);
+    wire(chaLevelButton4, &UIManager::ShowChaLevelPanel4);
+    wire(chaLevelButton5, &UIManager::ShowChaLevelPanel5);
     // UI shell: settings, skip, keys for videos and the bonus panel.
     wire(settingButton, &UIManager::ShowSettings);
     wire(vibrateOnButton, &UIManager::SwitchVibrate);
@@ -100,9 +117,8 @@ void UIManager::LoadSettings() {
 }
 
 void UIManager::ApplySkin(int skin) {
-    Image* image = background.get();
-    if (!image || skin < 1 || skin > int(backgroundSprites.size())) return;
-    image->sprite = backgroundSprites[size_t(skin - 1)];
+    // Meta-game: the saved skin comes with its decoration, as choosing it does.
+    ChangeBackgroundSkin(skin);
 }
 
 void UIManager::OpenMainMenu() {
@@ -132,6 +148,9 @@ void UIManager::OpenMainMenu() {
         set_shown(*locks[set - 1], !unlocked);
         set_shown(*unlocks[set - 1], unlocked);
     }
+    // Meta-game: set 1's entry comes alive once the set is open.
+    if (TweenAnimation* zz = zzAnim1.get())
+        zz->set_enabled(prefs().get_int(TagIDs::chaLevelUnlocked(1), 0) != 0);
 }
 
 void UIManager::DoVibrate(int kind) {
@@ -320,6 +339,65 @@ void register_ui_manager_type(TypeRegistry& r) {
         .field("chaUnLock3", &UIManager::chaUnLock3)
         .field("chaUnLock4", &UIManager::chaUnLock4)
         .field("chaUnLock5", &UIManager::chaUnLock5)
+        // Meta-game: challenges, achievements, Christmas and skins.
+        .field("chaVideoButton1", &UIManager::chaVideoButton1)
+        .field("chaVideoButton2", &UIManager::chaVideoButton2)
+        .field("chaVideoButton3", &UIManager::chaVideoButton3)
+        .field("chaVideoButton4", &UIManager::chaVideoButton4)
+        .field("chaVideoButton5", &UIManager::chaVideoButton5)
+        .field("zzAnim1", &UIManager::zzAnim1)
+        .field("chaBestLevel1", &UIManager::chaBestLevel1)
+        .field("chaBestLevel2", &UIManager::chaBestLevel2)
+        .field("chaBestLevel3", &UIManager::chaBestLevel3)
+        .field("chaBestLevel4", &UIManager::chaBestLevel4)
+        .field("chaBestLevel5", &UIManager::chaBestLevel5)
+        .field("chaAchImg1", &UIManager::chaAchImg1)
+        .field("chaAchImg2", &UIManager::chaAchImg2)
+        .field("chaAchImg3", &UIManager::chaAchImg3)
+        .field("chaAchImg4", &UIManager::chaAchImg4)
+        .field("chaAchImg5", &UIManager::chaAchImg5)
+        .field("achClaimedSprite1", &UIManager::achClaimedSprite1)
+        .field("achClaimedSprite2", &UIManager::achClaimedSprite2)
+        .field("achClaimedSprite3", &UIManager::achClaimedSprite3)
+        .field("achClaimedSprite4", &UIManager::achClaimedSprite4)
+        .field("achClaimedSprite5", &UIManager::achClaimedSprite5)
+        .field("chaClaimBackButton", &UIManager::chaClaimBackButton)
+        .field("achSkin1", &UIManager::achSkin1)
+        .field("achSkin2", &UIManager::achSkin2)
+        .field("achSkin3", &UIManager::achSkin3)
+        .field("achSkin4", &UIManager::achSkin4)
+        .field("achSkin5", &UIManager::achSkin5)
+        .handler("ShowChaPanel", &UIManager::ShowChaPanel)
+        .handler("HideChaPanel", &UIManager::HideChaPanel)
+        .handler("OnChaVideoButton1Click", &UIManager::OnChaVideoButton1Click)
+        .handler("OnChaVideoButton2Click", &UIManager::OnChaVideoButton2Click)
+        .handler("OnChaVideoButton3Click", &UIManager::OnChaVideoButton3Click)
+        .handler("OnChaVideoButton4Click", &UIManager::OnChaVideoButton4Click)
+        .handler("OnChaVideoButton5Click", &UIManager::OnChaVideoButton5Click)
+        .handler("OnChaVideo1Callback", &UIManager::OnChaVideo1Callback)
+        .handler("OnChaVideo2Callback", &UIManager::OnChaVideo2Callback)
+        .handler("OnChaVideo3Callback", &UIManager::OnChaVideo3Callback)
+        .handler("OnChaVideo4Callback", &UIManager::OnChaVideo4Callback)
+        .handler("OnChaVideo5Callback", &UIManager::OnChaVideo5Callback)
+        .handler("ShowChaLevelPanel1", &UIManager::ShowChaLevelPanel1)
+        .handler("ShowChaLevelPanel2", &UIManager::ShowChaLevelPanel2)
+        .handler("ShowChaLevelPanel3", &UIManager::ShowChaLevelPanel3)
+        .handler("ShowChaLevelPanel4", &UIManager::ShowChaLevelPanel4)
+        .handler("ShowChaLevelPanel5", &UIManager::ShowChaLevelPanel5)
+        .handler("HideChaLevelPanel1", &UIManager::HideChaLevelPanel1)
+        .handler("HideChaLevelPanel2", &UIManager::HideChaLevelPanel2)
+        .handler("HideChaLevelPanel3", &UIManager::HideChaLevelPanel3)
+        .handler("HideChaLevelPanel4", &UIManager::HideChaLevelPanel4)
+        .handler("HideChaLevelPanel5", &UIManager::HideChaLevelPanel5)
+        .handler("ShowAchPanel", &UIManager::ShowAchPanel)
+        .handler("HideAchPanel", &UIManager::HideAchPanel)
+        .handler("ShowChristmasTipPanel", &UIManager::ShowChristmasTipPanel)
+        .handler("HideChristmasTipPanel", &UIManager::HideChristmasTipPanel)
+        .handler("ShowChristmasLevelPanel", &UIManager::ShowChristmasLevelPanel)
+        .handler("HideChristmasLevelPanel", &UIManager::HideChristmasLevelPanel)
+        .handler("ShowSkinPanel", &UIManager::ShowSkinPanel)
+        .handler("HideSkinPanel", &UIManager::HideSkinPanel)
+        .handler("ChangeBackgroundSkin", &UIManager::ChangeBackgroundSkin)
         .field("bonusBlock", &UIManager::bonusBlock)
         .field("bonusPanel", &UIManager::bonusPanel)
         .field("bonusOpen", &UIManager::bonusOpen)

@@ -14,6 +14,7 @@ class Button;
 class Image;
 class Text;
 class PrefsStore;
+class TweenAnimation;
 }  // namespace wz
 
 namespace wz::game {
@@ -87,6 +88,17 @@ public:
     Ref<Button> chaLevelButton1, chaLevelButton2, chaLevelButton3, chaLevelButton4, chaLevelButton5;
     Ref<GameObject> chaLock1, chaLock2, chaLock3, chaLock4, chaLock5;
     Ref<GameObject> chaUnLock1, chaUnLock2, chaUnLock3, chaUnLock4, chaUnLock5;
+    // Meta-game: the overview's video buttons and progress labels, the set panels' trophies,
+    // the end-of-set panel's way back, and the decorations of the achievement skins.
+    Ref<Button> chaVideoButton1, chaVideoButton2, chaVideoButton3, chaVideoButton4,
+        chaVideoButton5;
+    Ref<TweenAnimation> zzAnim1;
+    Ref<Text> chaBestLevel1, chaBestLevel2, chaBestLevel3, chaBestLevel4, chaBestLevel5;
+    Ref<Image> chaAchImg1, chaAchImg2, chaAchImg3, chaAchImg4, chaAchImg5;
+    Sprite achClaimedSprite1, achClaimedSprite2, achClaimedSprite3, achClaimedSprite4,
+        achClaimedSprite5;
+    Ref<Button> chaClaimBackButton;
+    Ref<GameObject> achSkin1, achSkin2, achSkin3, achSkin4, achSkin5;
     // Per-level state.
     std::string hintMessage1, hintMessage2;
     float completed_time = 0;
@@ -157,6 +169,45 @@ public:
     // a late success step of a level that is gone cannot hold the new one behind the mask or
     // keep the back button switched off.
     void LevelCloneCreated();
+
+    // Meta-game: the challenge overview, unlocking a set, the set panels, the achievements.
+    void ShowChaPanel();
+    void HideChaPanel();
+    void OnChaVideoButtonClick(int set);
+    void OnChaVideoCallback(int set);
+    void ShowChaLevelPanel(int set);
+    void HideChaLevelPanel(int set);
+    void OnChaVideoButton1Click() { OnChaVideoButtonClick(1); }
+    void OnChaVideoButton2Click() { OnChaVideoButtonClick(2); }
+    void OnChaVideoButton3Click() { OnChaVideoButtonClick(3); }
+    void OnChaVideoButton4Click() { OnChaVideoButtonClick(4); }
+    void OnChaVideoButton5Click() { OnChaVideoButtonClick(5); }
+    void OnChaVideo1Callback() { OnChaVideoCallback(1); }
+    void OnChaVideo2Callback() { OnChaVideoCallback(2); }
+    void OnChaVideo3Callback() { OnChaVideoCallback(3); }
+    void OnChaVideo4Callback() { OnChaVideoCallback(4); }
+    void OnChaVideo5Callback() { OnChaVideoCallback(5); }
+    void ShowChaLevelPanel1() { ShowChaLevelPanel(1); }
+    void ShowChaLevelPanel2() { ShowChaLevelPanel(2); }
+    void ShowChaLevelPanel3() { ShowChaLevelPanel(3); }
+    void ShowChaLevelPanel4() { ShowChaLevelPanel(4); }
+    void ShowChaLevelPanel5() { ShowChaLevelPanel(5); }
+    void HideChaLevelPanel1() { HideChaLevelPanel(1); }
+    void HideChaLevelPanel2() { HideChaLevelPanel(2); }
+    void HideChaLevelPanel3() { HideChaLevelPanel(3); }
+    void HideChaLevelPanel4() { HideChaLevelPanel(4); }
+    void HideChaLevelPanel5() { HideChaLevelPanel(5); }
+    void ShowAchPanel();
+    void HideAchPanel();
+    // Meta-game: the Christmas tip and level panels (the layout shows and hides the panels).
+    void ShowChristmasTipPanel();
+    void HideChristmasTipPanel();
+    void ShowChristmasLevelPanel();
+    void HideChristmasLevelPanel();
+    // Meta-game: the skin panel and the background.
+    void ShowSkinPanel();
+    void HideSkinPanel();
+    void ChangeBackgroundSkin(int skinIndex);
 
     static void ResetClassState();
 
