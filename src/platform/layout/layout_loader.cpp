@@ -189,7 +189,7 @@ struct ComponentLookup {
 
 struct PendingComponent {
     Component* component;
-    const Json* spec;
+    const Json* entry_json;
     const Context* ctx;
 };
 
@@ -353,14 +353,14 @@ private:
             return;
         }
         for (size_t i = 0; i < list.size(); ++i) {
-            const Json& spec = list[i];
+            const Json& entry_json = list[i];
             std::string entry = "component " + std::to_string(i + 1);
-            if (!spec.is_object()) {
-                error(site, entry + " expects an object, got " + json_kind(spec));
+            if (!entry_json.is_object()) {
+                error(site, entry + " expects an object, got " + json_kind(entry_json));
                 continue;
             }
-            auto type_it = spec.find("type");
-            if (type_it == spec.end() || !type_it->is_string()) {
+            auto type_it = entry_json.find("type");
+            if (type_it == entry_json.end() || !type_it->is_string()) {
                 error(site, entry + " has no 'type' string");
                 continue;
             }
@@ -377,14 +377,14 @@ private:
             }
             Component* c = go.add_component(*type);
             if (!c) continue;
-            if (auto en = spec.find("enabled"); en != spec.end()) {
+            if (auto en = entry_json.find("enabled"); en != entry_json.end()) {
                 if (en->is_boolean())
                     c->set_enabled(en->get<bool>());
                 else
                     error(site,
                           "'enabled' of " + type_name + " expects bool, got " + json_kind(*en));
             }
-            pending_.push_back({c, &spec, &ctx});
+            pending_.push_back({c, &entry_json, &ctx});
         }
     }
 
@@ -531,7 +531,7 @@ private:
         Component& c = *p.component;
         const TypeInfo& type = c.type();
         Site site{p.ctx, c.game_object()->path()};
-        for (const auto& [key, value] : p.spec->items()) {
+        for (const auto& [key, value] : p.entry_json->items()) {
             if (key == "type" || key == "enabled") continue;
             const FieldInfo* f = type.field(key);
             if (!f) {
