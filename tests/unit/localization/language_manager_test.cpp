@@ -2,6 +2,7 @@
 #include "localization/language_manager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,8 +32,10 @@ protected:
     void SetUp() override {
         register_game_types();
         reset_game_class_state();
+        // One folder per process and test: ctest runs the tests of this suite side by side.
         content = fs::temp_directory_path() /
-                  ("wizzle-lang-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                  ("wizzle-lang-" + std::to_string(getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(content / "Xml");
         engine.services().resources = Resources(content.string());
         Log::clear_recent();
