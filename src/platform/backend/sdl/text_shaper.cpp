@@ -168,12 +168,16 @@ struct Paragraph {
     std::vector<hb_script_t> scripts;  // as shaped: Common characters take their context's
     std::vector<bool> break_before;
     std::vector<float> advance_em;  // horizontal advance of each character, in em
+    // How far the shaped glyphs reach above and below the baseline, in em (y up).
+    float ink_top = 0, ink_bottom = 0;
 };
 
 // Text prepared once per (text, font, language): everything except sizes and line breaks.
 struct Prepared {
     std::vector<Paragraph> paragraphs;
     const FontFace* primary = nullptr;
+    // The line box, in em: the primary face's, or narrower where the text allows (see run()).
+    float ascender = 0.8f, descender = -0.2f, line_gap = 0;
 };
 
 class Preparer {
@@ -200,11 +204,35 @@ class Preparer {
             if (!end && cp == '\r' && i + 1 < all.cps.size() && all.cps[i + 1] == '\n') ++i;
             start = i + 1;
         }
+        set_line_box(p);
         return p;
     }
 
   private:
     const FontFace* face_for(FontSlot slot) { return fonts_.face(slot, key_.bold); }
+
+    // Some faces reserve far more height than their letters use (Noto Sans Arabic keeps room
+    // for marks stacked three deep, a line box of 2.1 em against Latin's 1.36), which made a
+    // short Arabic label shrink to two thirds of its size to fit its rect. Such a line is as
+    // tall as the Latin box, or as the text's own ink where that reaches further, and never
+    // taller than the face's box.
+    void set_line_box(Prepared& p) {
+        const FontFace* f = p.primary;
+        if (!f) return;
+        p.ascender = f->ascender;
+        p.descender = f->descender;
+        p.line_gap = f->line_gap;
+        const FontFace* latin = face_for(FontSlot::Latin);
+        if (!latin || latin == f || f->line_height() <= latin->line_height()) return;
+        float top = 0, bottom = 0;
+        for (const Paragraph& para : p.paragraphs) {
+            top = std::max(top, para.ink_top);
+            bottom = std::min(bottom, para.ink_bottom);
+        }
+        p.ascender = std::min(f->ascender, std::max(latin->ascender, top));
+        p.descender = std::max(f->descender, std::min(latin->descender, bottom));
+        p.line_gap = std::min(f->line_gap, latin->line_gap);
+    }
 
     // The preferred face if it has the character, else the first face that does.
     const FontFace* covering(const FontFace* preferred, uint32_t cp) {
@@ -360,6 +388,13 @@ class Preparer {
         float upem = float(face->units_per_em);
         for (unsigned g = 0; g < count; ++g) {
             para.advance_em[info[g].cluster] += pos[g].x_advance / upem;
+            hb_glyph_extents_t ink{};
+            // A colour bitmap's extents come in its strike's units; it is scaled to the line.
+            if (face->color_bitmap || !hb_font_get_glyph_extents(face->hb, info[g].codepoint, &ink))
+                continue;
+            float top = float(pos[g].y_offset + ink.y_bearing) / upem;
+            para.ink_top = std::max(para.ink_top, top);
+            para.ink_bottom = std::min(para.ink_bottom, top + float(ink.height) / upem);
         }
         hb_buffer_destroy(buf);
     }
@@ -512,12 +547,10 @@ TextLine build_line(const Paragraph& para, LineSpan span, float size, const std:
 
 void set_metrics(TextLayout& layout, const Prepared& prepared, float size, float line_spacing) {
     layout.font_size = size;
-    const FontFace* f = prepared.primary;
-    float ascender = f ? f->ascender : 0.8f, descender = f ? f->descender : -0.2f;
-    float line_height = f ? f->line_height() : 1.f;
-    layout.ascent = ascender * size;
-    layout.descent = -descender * size;
-    layout.line_pitch = line_height * size * line_spacing;
+    layout.ascent = prepared.ascender * size;
+    layout.descent = -prepared.descender * size;
+    layout.line_pitch =
+        (prepared.ascender - prepared.descender + prepared.line_gap) * size * line_spacing;
 }
 
 float block_height(const TextLayout& layout, size_t lines) {

@@ -242,6 +242,24 @@ TEST_F(TextShaperTest, BestFitShrinksUntilTheTextFits) {
     EXPECT_EQ(shaper_->layout(d).font_size, 12);
 }
 
+// Noto Sans Arabic's own box is 2.1 em tall; a plain Arabic word must not need that much, or
+// every short Arabic label shrinks to fit its rect. Marks stacked above and below still get
+// the room their ink takes, so lines never overlap.
+TEST_F(TextShaperTest, AnArabicLineIsAsTallAsItsInkNeedsNotItsFontsWholeBox) {
+    const float latin = shape("Play", "sans-bold").size.y;
+    const TextLayout plain = shape("الجوائز", "arabic-mirror");
+    ASSERT_EQ(plain.lines.size(), 1u);
+    EXPECT_EQ(plain.lines[0].runs[0].face->family, "Noto Sans Arabic");
+    EXPECT_NEAR(plain.size.y, latin, 0.15f * latin);
+
+    const std::string stacked = "شُّٰ";  // shadda, damma and a dagger alif over one letter
+    const TextLayout marked = shape(stacked + "\n" + stacked, "arabic-mirror");
+    EXPECT_GT(marked.ascent, plain.ascent);
+    EXPECT_LE(marked.ascent, 1.38f * 40);
+    EXPECT_NEAR(marked.lines[1].baseline - marked.lines[0].baseline, -marked.line_pitch, 0.01f);
+    EXPECT_GE(marked.line_pitch, marked.ascent + marked.descent - 0.01f);
+}
+
 struct AlignCase {
     TextAlign align;
     float x_share;  // of the free width left of the line
