@@ -50,6 +50,7 @@ void CountTime::ShowOpen() {
 
 void CountTime::on_enable() {
     _counter = GameManager::timer;
+    lastSeen_ = _counter;
     isEnter = _counter <= 0;
     if (Button* button = enterButton.get()) button->set_interactable(isEnter);
     WriteTime();
@@ -62,10 +63,20 @@ void CountTime::on_enable() {
     hide(unlocked);
 }
 
+// The counter belongs to the menu's moment; it must not stay over whatever screen comes next.
+void CountTime::on_disable() {
+    hide(finalCount);
+}
+
 void CountTime::update(float) {
     if (isEnter) return;
     WriteTime();
-    if (GameManager::timer > 0) return;
+    const int left = GameManager::timer;
+    // Only a countdown the player is watching gets the counter, not one found nearly over.
+    if (left > 0 && left <= kFinalCountSeconds && lastSeen_ > kFinalCountSeconds)
+        display(finalCount);
+    lastSeen_ = left;
+    if (left > 0) return;
     isEnter = true;
     engine()->services().prefs->set_int(TagIDs::christmasTimer, 0);
     if (Button* button = enterButton.get()) button->set_interactable(true);
@@ -78,6 +89,7 @@ void register_count_time_type(TypeRegistry& r) {
         .field("enterButton", &CountTime::enterButton)
         .field("locked", &CountTime::locked)
         .field("unlocked", &CountTime::unlocked)
+        .field("finalCount", &CountTime::finalCount)
         .field("isEnter", &CountTime::isEnter);
 }
 

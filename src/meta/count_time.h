@@ -16,12 +16,17 @@ namespace wz::game {
 // Where the entry's looks stand: the locked one above the label, the open one where it was.
 inline constexpr float kLockedLookY = 30.f;
 inline constexpr float kUnlockedLookY = -30.f;
+// Seconds before the entry opens at which the full-screen counter starts: its 3, 2, 1 pop at
+// half a second a number, so its last number leaves as the entry opens.
+inline constexpr int kFinalCountSeconds = 2;
 
 class CountTime : public ComponentOf<CountTime> {
 public:
     Ref<Text> timerText;
     Ref<Button> enterButton;
     Ref<GameObject> locked, unlocked;
+    // The full-screen counter shown over the menu for the countdown's last seconds (optional).
+    Ref<GameObject> finalCount;
     bool isEnter = false;
     int _counter = 0;
 
@@ -31,11 +36,14 @@ public:
 protected:
     void awake() override;
     void on_enable() override;
+    void on_disable() override;
     void update(float dt) override;
 
 private:
     void WriteTime();
     void ShowOpen();
+
+    int lastSeen_ = 0;
 };
 
 void register_count_time_type(TypeRegistry& registry);
