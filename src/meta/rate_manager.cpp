@@ -88,7 +88,7 @@ void RateManager::Rate(int rating) {
 void RateManager::OpenRatingLink(int rating) {
     const std::string link =
         rating >= minRatingToPublish
-            ? store_page_link(kApplicationId)
+            ? store_page_link(applicationId)
             : feedback_mail_link(toEmail, subject, text, rating, includeGivenRating);
     engine()->services().urls.open(link);
 }
@@ -163,6 +163,7 @@ void register_rate_types(TypeRegistry& r) {
         .field("postponeButton", &RateManager::postponeButton)
         .field("optOutButton", &RateManager::optOutButton)
         .field("toEmail", &RateManager::toEmail)
+        .field("applicationId", &RateManager::applicationId)
         .field("subject", &RateManager::subject)
         .field("text", &RateManager::text)
         .field("includeGivenRating", &RateManager::includeGivenRating)

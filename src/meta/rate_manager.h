@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/rate_link.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 
@@ -30,6 +31,8 @@ public:
     std::string title, message, rateButton, postponeButton, optOutButton;
     std::string toEmail, subject, text;
     bool includeGivenRating = false;
+    // The game's id on the store, whose page a good rating opens.
+    std::string applicationId = kApplicationId;
     // Kept for saves and layouts from other platforms; the store page here needs no id of it.
     std::string appStoreAppId;
     Ref<GameObject> canvasPrefab;

@@ -49,6 +49,10 @@ TEST_F(Rating, HighRatingsGoToTheStoreAndTheOthersToAFeedbackMail) {
     rate().minRatingToPublish = 3;
     RateManager::Rate(3);
     EXPECT_EQ(last_url(), store) << "the threshold is the scene's to set";
+    rate().applicationId = "com.example.other";
+    RateManager::Rate(5);
+    EXPECT_EQ(last_url(), "https://play.google.com/store/apps/details?id=com.example.other")
+        << "so is the game's id on the store";
 }
 
 TEST_F(Rating, TheRateButtonWaitsForAStarAndAnEmptyCaptionHidesItsButton) {
