@@ -51,6 +51,14 @@ void DailyRewardPanel::Hide() {
     game_object()->set_active(false);
 }
 
+bool DailyRewardPanel::CloseOpenPanel() {
+    const DailyManager* manager = DailyManager::instance.get();
+    DailyRewardPanel* panel = manager ? manager->dailyPanel.get() : nullptr;
+    if (!panel || !panel->game_object()->active_in_hierarchy()) return false;
+    panel->Hide();
+    return true;
+}
+
 void register_daily_reward_panel_type(TypeRegistry& r) {
     r.add<DailyRewardPanel>("DailyRewardPanel")
         .field("signInBtn", &DailyRewardPanel::signInBtn)

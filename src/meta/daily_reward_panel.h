@@ -28,6 +28,8 @@ public:
     void UpdateInfo();
     void OnSignInBtnClick();
     void Hide();
+    // The back key closes the calendar as its close button would; false when none is open.
+    static bool CloseOpenPanel();
 
 protected:
     void awake() override;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "meta/daily_reward_panel.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/reflect/event.h"
@@ -81,7 +82,7 @@ void UIManager::OnBackKey() {
     if (const AdNetwork* ads = engine()->services().ads.get();
         ads && ads->showing() != AdKind::None)
         return;
-    if (CloseRateBox()) return;
+    if (CloseRateBox() || DailyRewardPanel::CloseOpenPanel()) return;
     if (shown(mask) || shown(fullScreen) || shown(bonusBlock)) return;
     if (shown(skipPanel)) {
         OnSkipNo();
