@@ -4,6 +4,8 @@
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
+#include "platform/services/ad_copy.h"
+#include "platform/services/services.h"
 #include "platform/time/timer_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -74,9 +76,6 @@ constexpr float kCaptionGap = 20;
 constexpr Vec2 kCaptionSize{400, 60};
 constexpr float kCaptionFontSize = 28;
 
-constexpr const char* kAdvertTitle = "Advertisement";
-constexpr const char* kRewardedNote = "Close early and there is no reward.";
-constexpr const char* kInterstitialNote = "Close it any time with \u00d7.";
 constexpr const char* kCloseGlyph = "\u00d7";
 constexpr const char* kBannerBadge = "Ad";
 
@@ -119,8 +118,8 @@ Text* label(GameObject* o, std::string text, const char* font, float size, Color
     return t;
 }
 
-std::string countdown_text(AdKind kind, int seconds) {
-    return (kind == AdKind::Rewarded ? "Reward in " : "Ends in ") + std::to_string(seconds);
+std::string countdown_text(const AdCopy& copy, AdKind kind, int seconds) {
+    return ad_countdown(kind == AdKind::Rewarded ? copy.reward_in : copy.ends_in, seconds);
 }
 
 }  // namespace
@@ -323,6 +322,10 @@ GameObject* AdNetwork::overlay() const {
     return overlay_.get();
 }
 
+const AdCopy& AdNetwork::copy() const {
+    return ad_copy_for(engine_->services().device.system_language);
+}
+
 GameObject* AdNetwork::banner() const {
     return banner_strip_.get();
 }
@@ -333,7 +336,7 @@ void AdNetwork::raise() {
 }
 
 void AdNetwork::refresh_countdown() {
-    if (Text* t = countdown_.get()) t->set_text(countdown_text(showing_, seconds_left_));
+    if (Text* t = countdown_.get()) t->set_text(countdown_text(copy(), showing_, seconds_left_));
 }
 
 void AdNetwork::build_overlay(AdKind kind) {
@@ -346,7 +349,8 @@ void AdNetwork::build_overlay(AdKind kind) {
 
     GameObject* card = element(scene, "Card", root, {}, kCardSize);
     paint(card, kCardColor, kRoundedSprite);
-    label(element(scene, "Title", card, kTitlePos, kTitleSize), kAdvertTitle, kBoldFont,
+    const AdCopy& words = copy();
+    label(element(scene, "Title", card, kTitlePos, kTitleSize), words.title, kBoldFont,
           kTitleFontSize, kInk);
 
     GameObject* picture = element(scene, "Picture", card, kPicturePos, kPictureSize);
@@ -368,9 +372,11 @@ void AdNetwork::build_overlay(AdKind kind) {
           kGroundColor);
 
     countdown_ = label(element(scene, "Countdown", card, kCountdownPos, kCountdownSize),
-                       countdown_text(kind, seconds_left_), kBoldFont, kCountdownFontSize, kInk);
+                       countdown_text(words, kind, seconds_left_), kBoldFont, kCountdownFontSize,
+                       kInk);
     label(element(scene, "Note", card, kNotePos, kNoteSize),
-          kind == AdKind::Rewarded ? kRewardedNote : kInterstitialNote, kPlainFont, kNoteFontSize,
+          kind == AdKind::Rewarded ? words.rewarded_note : words.interstitial_note, kPlainFont,
+          kNoteFontSize,
           kNoteColor);
 
     GameObject* close = element(scene, kAdCloseName, root, {}, {kCloseDiameter, kCloseDiameter});
@@ -420,7 +426,7 @@ void AdNetwork::build_banner() {
     caption->rect().set_anchors({0, 0.5f}, {0, 0.5f});
     caption->rect().set_pivot({0, 0.5f});
     caption->rect().set_anchored_position({kBadgeMargin + kBadgeSize.x + kCaptionGap, 0});
-    label(caption, kAdvertTitle, kPlainFont, kCaptionFontSize, kCaptionColor,
+    label(caption, copy().title, kPlainFont, kCaptionFontSize, kCaptionColor,
           TextAlign::MiddleLeft);
 
     raise();

@@ -10,6 +10,7 @@
 
 namespace wz {
 
+struct AdCopy;
 class Engine;
 class GameObject;
 class Text;
@@ -135,6 +136,8 @@ private:
     bool can_post(const char* what) const;
 
     void build_overlay(AdKind kind);
+    // The network's own words, in the language of the device it runs on.
+    const AdCopy& copy() const;
     void build_banner();
     void refresh_countdown();
     // Keeps the advert drawn over anything the game added since it appeared.

@@ -322,6 +322,32 @@ TEST_F(AdNetworkTest, BannerShowsAtTheBottomAndHides) {
     EXPECT_EQ(root->child(root->child_count() - 2), ads.banner());
 }
 
+// The network's chrome follows the phone's language, as a real SDK's does: the countdown keeps
+// its seconds and ticks in that language too.
+TEST_F(AdNetworkTest, ItsWordsAreInThePhonesLanguage) {
+    engine.services().device.system_language = "de";
+    ads.set_fill(false);
+    ads.stock_ready();
+    ads.show_rewarded();
+    EXPECT_EQ(countdown(), "Belohnung in 5");
+    GameObject* title = ads.overlay()->find("Card/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->get_component<Text>()->text, "Werbung");
+    run(1);
+    EXPECT_EQ(countdown(), "Belohnung in 4");
+    tap_close();
+    run(kSettle);
+
+    engine.services().device.system_language = "ja";
+    ads.set_fill(true);
+    ads.show_banner();
+    run(kSettle);
+    ASSERT_TRUE(ads.banner_visible());
+    GameObject* caption = ads.banner()->find("Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->get_component<Text>()->text, "広告");
+}
+
 TEST_F(AdNetworkTest, BannerWithoutFillNeverShows) {
     ads.set_fill(false);
     ads.show_banner();
