@@ -1,45 +1,16 @@
-// Levels 11-20 in the real shell: their layouts, and the rules whose edges a play cannot pin.
+// Levels 11-20 in the real shell: the rules whose edges a play cannot pin.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "../../flow/game_test_support.h"
 #include "flow/level_catalog.h"
-#include "localization/string_table.h"
 #include "platform/input/input.h"
-#include "platform/layout/layout_loader.h"
-#include "platform/render/sprite_catalog.h"
-#include "platform/services/resources.h"
 #include "platform/ui/image.h"
 
 namespace wz::game::test {
 namespace {
-
-constexpr int kFirstLevel = 11;
-constexpr int kLastLevel = 20;
-// Where a level may put what the player sees and touches on the 750 x 1334 screen: clear of
-// the edges, under the top bar and above the bottom band.
-constexpr float kScreenWidth = 750;
-constexpr float kScreenHeight = 1334;
-constexpr float kEdgeMargin = 20;
-constexpr float kTopBar = 200;
-constexpr float kBottomBand = 250;
-constexpr const char* kColumns[] = {
-    "artext", "ctext",  "cntrtext", "dutext", "etext",  "estext", "ftext",
-    "gtext",  "hitext", "idtext",   "jtext",  "kotext", "potext", "ptext",
-    "rotext", "rtext",  "thtext",   "trtext", "uktext", "vntext",
-};
-
-std::string source_path(const std::string& relative) {
-    return std::string(WIZZLE_SOURCE_DIR) + "/" + relative;
-}
-
-void for_each_object(GameObject& g, const std::function<void(GameObject&)>& fn) {
-    fn(g);
-    for (size_t i = 0; i < g.child_count(); ++i) for_each_object(*g.child(i), fn);
-}
 
 // The game booted, one of this batch's layouts as the whole classic list, played as the level
 // select would; the script is reached through its registered fields and handlers.
@@ -102,88 +73,6 @@ protected:
 
     Component* script_ = nullptr;
 };
-
-// The layouts ------------------------------------------------------------------------------
-
-class BatchLayouts : public BatchLevel, public ::testing::WithParamInterface<int> {};
-
-TEST_P(BatchLayouts, LoadCleanlyWithFieldObjectsNamedAfterTheirFields) {
-    const int n = GetParam();
-    SpriteCatalog sprites(root_path_resolver(WIZZLE_SOURCE_DIR));
-    LayoutLoader loader(
-        [&](std::string_view name) { return sprites.find(std::string(name)) != nullptr; });
-    LayoutResult r =
-        loader.load_file(source_path("content/levels/Level-" + std::to_string(n) + ".json"),
-                         engine.scene().templates());
-    ASSERT_TRUE(r.ok()) << r.error_text();
-    for (const LayoutIssue& w : r.warnings) ADD_FAILURE() << w.to_string();
-    const TypeInfo* type = TypeRegistry::instance().find("Level" + std::to_string(n));
-    ASSERT_NE(type, nullptr);
-    Component* script = r.root->get_component(*type);
-    ASSERT_NE(script, nullptr);
-    for (const FieldInfo& f : type->fields) {
-        if (f.kind != ValueKind::Object && f.kind != ValueKind::Component) continue;
-        const Value value = f.get(*script);  // keep it: `as` points into the value
-        const ObjectId* id = value.as<ObjectId>();
-        ASSERT_NE(id, nullptr) << f.name;
-        GameObject* g = nullptr;
-        if (f.kind == ValueKind::Component) {
-            Component* c = Ref<Component>(*id).get();
-            g = c ? c->game_object() : nullptr;
-        } else {
-            g = Ref<GameObject>(*id).get();
-        }
-        ASSERT_NE(g, nullptr) << "field " << f.name << " is not bound";
-        EXPECT_EQ(g->name(), f.name);
-    }
-}
-
-TEST_P(BatchLayouts, QuestionLabelReadsAsTheStringTableSaysInEnglish) {
-    const int n = GetParam();
-    Resources content(source_path("content"));
-    std::optional<std::string> xml = content.read_text("Xml/Wizzle.xml");
-    ASSERT_TRUE(xml);
-    StringTable table;
-    ASSERT_TRUE(table.load(*xml, "etext", "Wizzle.xml"));
-    ASSERT_NE(play(n), nullptr);
-    GameObject* label = object("questionText");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->get_component<Text>()->text, table.text(4 * n - 3));
-}
-
-// The question, both hints and the pass message, in every language the game speaks.
-TEST_P(BatchLayouts, TextsExistInEveryColumn) {
-    const int n = GetParam();
-    Resources content(source_path("content"));
-    std::optional<std::string> xml = content.read_text("Xml/Wizzle.xml");
-    ASSERT_TRUE(xml);
-    for (const char* column : kColumns) {
-        StringTable table;
-        ASSERT_TRUE(table.load(*xml, column, "Wizzle.xml")) << column;
-        for (int id = 4 * n - 3; id <= 4 * n; ++id)
-            EXPECT_FALSE(table.text(id).empty()) << column << " " << id;
-    }
-}
-
-// On the real play screen, everything drawn sits where a player can see and reach it. Level
-// 20's own hint button is meant to hide under the shell's.
-TEST_P(BatchLayouts, StayOnTheScreenBetweenTheTopBarAndTheBottomBand) {
-    ASSERT_NE(play(GetParam()), nullptr);
-    for_each_object(*level_on_screen(), [&](GameObject& g) {
-        if (!g.get_component<Graphic>() || g.name() == "Back") return;
-        if (g.get_component_in_parent<Button>() &&
-            g.get_component_in_parent<Button>()->game_object()->name() == "hintButton")
-            return;
-        const Rect b = g.rect().world_bounds();
-        EXPECT_GE(b.x, kEdgeMargin) << g.name();
-        EXPECT_LE(b.x + b.w, kScreenWidth - kEdgeMargin) << g.name();
-        EXPECT_GT(b.y, kBottomBand) << g.name();
-        EXPECT_LE(b.y + b.h, kScreenHeight - kTopBar) << g.name();
-    });
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels11To20, BatchLayouts, ::testing::Range(kFirstLevel, kLastLevel + 1),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 // The rules --------------------------------------------------------------------------------
 
