@@ -18,6 +18,8 @@ namespace {
 constexpr int kLastLayout = 250;
 // The widest level number the label shows.
 constexpr int kWidestLevelNumber = 180;
+// The smallest size the game's type may be drawn at on the 750 x 1334 screen.
+constexpr float kSmallestReadableSize = 26;
 
 void for_each_object(GameObject& g, const std::function<void(GameObject&)>& fn) {
     fn(g);
@@ -43,6 +45,10 @@ protected:
             << GetParam() << ": " << where << " \"" << label.text << "\" at "
             << layout.font_size << " needs " << layout.size.x << " x " << layout.size.y
             << " in " << label.rect_transform().size().x << " x "
+            << label.rect_transform().size().y;
+        EXPECT_GE(layout.font_size, kSmallestReadableSize)
+            << GetParam() << ": " << where << " \"" << label.text << "\" is drawn at "
+            << layout.font_size << " to fit " << label.rect_transform().size().x << " x "
             << label.rect_transform().size().y;
     }
 
