@@ -111,9 +111,11 @@ bool is_cjk_script(hb_script_t s) {
 }
 
 // Scripts written without spaces between words: a line may break between any two letters.
+// Korean puts spaces between its words, and a word split across lines reads as a mistake there,
+// so Hangul breaks at its spaces like Latin (a word wider than the line is still split).
 bool breaks_anywhere(hb_script_t s) {
-    return is_cjk_script(s) || s == HB_SCRIPT_THAI || s == HB_SCRIPT_LAO || s == HB_SCRIPT_KHMER ||
-           s == HB_SCRIPT_MYANMAR;
+    return (is_cjk_script(s) && s != HB_SCRIPT_HANGUL) || s == HB_SCRIPT_THAI ||
+           s == HB_SCRIPT_LAO || s == HB_SCRIPT_KHMER || s == HB_SCRIPT_MYANMAR;
 }
 
 bool is_thai_leading_vowel(uint32_t cp) {

@@ -187,6 +187,24 @@ TEST_F(TextShaperTest, CjkWrapsBetweenCharactersButNotBeforeClosingPunctuation) 
     EXPECT_EQ(joined(layout.lines[1]).rfind("界。", 0), 0u);
 }
 
+// Korean has spaces between words: a line ends at one, never inside a word that fits.
+TEST_F(TextShaperTest, KoreanWrapsAtSpacesNotBetweenSyllables) {
+    const std::set<std::string> words = {"우리는", "아무것도", "팔지", "않아요"};
+    const float widest = shape("아무것도").size.x;
+    TextLayout layout = shape("우리는 아무것도 팔지 않아요", "sans", widest * 1.6f);
+    ASSERT_GE(layout.lines.size(), 2u);
+    for (const TextLine& line : layout.lines) {
+        std::string s = joined(line);
+        size_t from = 0;
+        while (from < s.size()) {
+            size_t space = s.find(' ', from);
+            if (space == std::string::npos) space = s.size();
+            if (space > from) EXPECT_EQ(words.count(s.substr(from, space - from)), 1u) << s;
+            from = space + 1;
+        }
+    }
+}
+
 TEST_F(TextShaperTest, ThaiBreaksKeepMarksAndVowelsOnTheirConsonant) {
     TextLayout layout = shape("สวัสดีครับยินดีต้อนรับ", "thai", 120);
     ASSERT_GT(layout.lines.size(), 1u);
