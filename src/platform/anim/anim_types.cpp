@@ -27,6 +27,7 @@ void register_anim_types(TypeRegistry& registry) {
         .field("loops", &TweenAnimation::loops)
         .field("loop_type", &TweenAnimation::loop_type)
         .field("relative", &TweenAnimation::relative)
+        .field("replay_on_enable", &TweenAnimation::replay_on_enable)
         .field("autoplay", &TweenAnimation::autoplay)
         .field("autokill", &TweenAnimation::autokill)
         .field("on_complete", &TweenAnimation::on_complete)

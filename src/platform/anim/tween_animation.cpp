@@ -157,6 +157,11 @@ void TweenAnimation::start() {
     if (!playback_.built) build(autoplay);
 }
 
+// The first showing plays from start(); only the showings after it replay here.
+void TweenAnimation::on_enable() {
+    if (replay_on_enable && playback_.built) restart();
+}
+
 void TweenAnimation::play() {
     TweenManager* tm = manager();
     if (!tm) return;

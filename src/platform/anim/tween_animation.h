@@ -18,6 +18,8 @@ namespace wz {
 //   starts; otherwise it waits for play()), autokill (read for layouts written for the usual
 //   tween libraries; restart() and rewind() rebuild the tween from its start values, so a
 //   finished tween is let go either way and restarting it always works)
+//   replay_on_enable (each time the object is shown again it plays once more from its start
+//   values: a panel's pop-in as it opens)
 //   on_complete, invoked when the last pass ends.
 // The start values are taken when the tween is first built (at start, or at the first play())
 // and every restart() and rewind() returns to them.
@@ -35,6 +37,7 @@ public:
     bool relative = false;
     bool autoplay = true;
     bool autokill = true;
+    bool replay_on_enable = false;
     Event on_complete;
 
     // Starts the tween if it has not run yet, or resumes it after pause(). A finished tween
@@ -52,6 +55,7 @@ public:
 
 protected:
     void start() override;
+    void on_enable() override;
     void on_destroy() override;
 
 private:

@@ -161,8 +161,12 @@ bool SdlRenderer::blit_rect_quads(const ImageMesh& mesh, const Affine& world, Co
         const MeshVertex* v = &mesh.vertices[q * 4];
         Vec2 p0 = world.apply(v[0].pos), p2 = world.apply(v[2].pos);
         // Screen space is y up from the bottom; SDL's is y down from the top.
-        float x0 = std::min(p0.x, p2.x), x1 = std::max(p0.x, p2.x);
-        float y0 = float(height_) - std::max(p0.y, p2.y), y1 = float(height_) - std::min(p0.y, p2.y);
+        // Edges snap to whole pixels, each on its own: the pieces of a nine-slice share their
+        // edges, so they meet exactly at any scale instead of leaving a hairline between them
+        // (a rect's width rounded apart from its corner does not end where the next begins).
+        float x0 = std::round(std::min(p0.x, p2.x)), x1 = std::round(std::max(p0.x, p2.x));
+        float y0 = std::round(float(height_) - std::max(p0.y, p2.y));
+        float y1 = std::round(float(height_) - std::min(p0.y, p2.y));
         SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (dst.w <= 0 || dst.h <= 0) continue;
         if (!texture) {

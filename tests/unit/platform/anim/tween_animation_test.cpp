@@ -78,6 +78,30 @@ TEST_F(TweenAnimationTest, RestartPlaysAgainFromTheBeginning) {
     EXPECT_EQ(completions, 2);
 }
 
+// A panel's pop-in: shown, hidden and shown again, it plays from its start each time; without
+// the flag a second showing leaves it where it ended.
+TEST_F(TweenAnimationTest, ReplayOnEnablePlaysEachShowingFromTheStart) {
+    TweenAnimation* a = add([](TweenAnimation& t) { t.replay_on_enable = true; });
+    run(1.1f);
+    EXPECT_EQ(x(), 100);
+    phone->set_active(false);
+    phone->set_active(true);
+    EXPECT_EQ(x(), 0);
+    run(0.5f);
+    EXPECT_NEAR(x(), 50, kSlack);
+    phone->set_active(false);
+    phone->set_active(true);
+    EXPECT_EQ(x(), 0) << "a showing cut short starts over too";
+    run(1.1f);
+    EXPECT_EQ(x(), 100);
+    EXPECT_TRUE(a->is_complete());
+
+    a->replay_on_enable = false;
+    phone->set_active(false);
+    phone->set_active(true);
+    EXPECT_EQ(x(), 100);
+}
+
 TEST_F(TweenAnimationTest, RestartWaitsForTheDelayAgain) {
     TweenAnimation* a = add([](TweenAnimation& t) { t.delay = 0.5f; });
     run(1);

@@ -189,6 +189,28 @@ TEST_F(SdlRendererTest, NineSliceKeepsRoundCornersOnAWideRect) {
     EXPECT_TRUE(is(350, 660, kRed));
 }
 
+// A panel scaling in draws its nine-slice at fractional sizes: the pieces still meet, with no
+// hairline of the paper showing between them, at any scale along the way.
+TEST_F(SdlRendererTest, NineSlicePiecesMeetWithoutSeamsWhenScaled) {
+    for (float scale : {0.85f, 0.9137f, 0.97f, 1.031f}) {
+        r().begin_frame(kPaper);
+        ImageDraw d;
+        d.sprite = "ui/rounded";
+        d.sliced = true;
+        d.color = kRed;
+        d.local_rect = {-250, -200, 500, 400};
+        d.world = Affine{scale, 0, 0, scale, 375.3f, 667.6f};
+        r().draw_image(d);
+        finish();
+        const int left = int(std::ceil(375.3f - 230 * scale)), right = int(375.3f + 230 * scale);
+        const int low = int(std::ceil(667.6f - 180 * scale)), high = int(667.6f + 180 * scale);
+        int gaps = 0;
+        for (int x = left; x <= right; ++x) gaps += !is(x, 667, kRed);
+        for (int y = low; y <= high; ++y) gaps += !is(375, y, kRed);
+        EXPECT_EQ(gaps, 0) << "at scale " << scale;
+    }
+}
+
 TEST_F(SdlRendererTest, ClipsIntersectAndAnEmptyClipHidesEverything) {
     ImageDraw full;
     full.local_rect = {0, 0, float(kWidth), float(kHeight)};
