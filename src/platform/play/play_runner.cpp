@@ -352,7 +352,13 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
         }
         case PlayOp::Tap: {
             ResolvedTarget t;
-            if (!resolve(s.target, t) || !finger_down(at, finger, t.point)) return false;
+            if (!resolve(s.target, t)) return false;
+            // A player cannot see what is hidden: the finger lands where it would be, and the
+            // log says so, since a script tapping it has usually lost track of the screen.
+            if (t.object && !t.object->active_in_hierarchy())
+                Log::warning(at + ": tap " + s.target.text +
+                             ": it is hidden; tapping where it would be");
+            if (!finger_down(at, finger, t.point)) return false;
             frame();
             finger_up(finger);
             frame();

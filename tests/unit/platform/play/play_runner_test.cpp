@@ -96,6 +96,28 @@ TEST_F(PlayRunnerTest, TapIsDownForOneFrameThenUp) {
     EXPECT_EQ(t[1].phase, TouchPhase::Ended);
 }
 
+// A script that taps what a player cannot see has lost track of the screen; the finger still
+// lands where the object would be, and the log says which line did it.
+TEST_F(PlayRunnerTest, ATapOnAHiddenObjectIsLogged) {
+    auto hidden_tap_logged = [] {
+        for (const std::string& line : Log::recent())
+            if (line.find("tap Pad: it is hidden") != std::string::npos) return true;
+        return false;
+    };
+    Log::clear_recent();
+    ASSERT_TRUE(play("start\ntap Pad\n")) << out.str();
+    EXPECT_FALSE(hidden_tap_logged());
+    host.build = [build = host.build](Engine& engine, CodeHost& h) {
+        build(engine, h);
+        engine.scene().find("Pad")->set_active(false);
+    };
+    Recorder::log.clear();
+    ASSERT_TRUE(play("start\ntap Pad\n")) << out.str();
+    EXPECT_TRUE(hidden_tap_logged());
+    ASSERT_EQ(touches_of(0).size(), 2u);
+    EXPECT_EQ(touches_of(0)[0].position, Vec2(375, 667));
+}
+
 TEST_F(PlayRunnerTest, HoldKeepsTheFingerDownForItsSeconds) {
     ASSERT_TRUE(play("start\nhold Pad 0.5 finger 2\n")) << out.str();
     std::vector<Touch> t = touches_of(2);
