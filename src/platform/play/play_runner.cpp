@@ -192,6 +192,19 @@ bool PlayRunner::run_statements(const PlayScript& script, const std::string& dat
     return true;
 }
 
+void PlayRunner::warn_if_covered(const std::string& where, GameObject& target,
+                                 Vec2 point) const {
+    GameObject* hit = engine_->input().raycast(point);
+    if (!hit) return;
+    auto within = [](const GameObject* inner, const GameObject* outer) {
+        for (const GameObject* g = inner; g; g = g->parent())
+            if (g == outer) return true;
+        return false;
+    };
+    if (within(hit, &target) || within(&target, hit)) return;
+    Log::warning(where + ": the finger lands on " + hit->path() + ", which covers it");
+}
+
 bool PlayRunner::screenshot(const std::string& where, const std::string& path) {
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
@@ -356,8 +369,9 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
             // A player cannot see what is hidden: the finger lands where it would be, and the
             // log says so, since a script tapping it has usually lost track of the screen.
             if (t.object && !t.object->active_in_hierarchy())
-                Log::warning(at + ": tap " + s.target.text +
-                             ": it is hidden; tapping where it would be");
+                Log::warning(at + ": it is hidden; tapping where it would be");
+            else if (t.object)
+                warn_if_covered(at, *t.object, t.point);
             if (!finger_down(at, finger, t.point)) return false;
             frame();
             finger_up(finger);

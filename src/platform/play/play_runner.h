@@ -58,6 +58,9 @@ private:
     void shut_down();
     // Relative paths are relative to the current folder; missing folders are made.
     bool screenshot(const std::string& where, const std::string& path);
+    // Logs when what takes a finger at `point` is something other than `target` (or an object
+    // above or below it), such as a panel's shade over the button a script meant.
+    void warn_if_covered(const std::string& where, GameObject& target, Vec2 point) const;
     void frames(int count);
     void frame();
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "platform/backend/headless/headless_front_end.h"
@@ -96,26 +97,47 @@ TEST_F(PlayRunnerTest, TapIsDownForOneFrameThenUp) {
     EXPECT_EQ(t[1].phase, TouchPhase::Ended);
 }
 
-// A script that taps what a player cannot see has lost track of the screen; the finger still
-// lands where the object would be, and the log says which line did it.
-TEST_F(PlayRunnerTest, ATapOnAHiddenObjectIsLogged) {
-    auto hidden_tap_logged = [] {
+// A script that taps what a player cannot reach has lost track of the screen: the object is
+// hidden, or something else over it takes the finger. The finger still lands where the script
+// says, and the log names the line and what was in the way.
+TEST_F(PlayRunnerTest, TapsThatCannotReachTheirTargetAreLogged) {
+    auto logged = [](const std::string& what) {
         for (const std::string& line : Log::recent())
-            if (line.find("tap Pad: it is hidden") != std::string::npos) return true;
+            if (line.find(what) != std::string::npos) return true;
         return false;
     };
-    Log::clear_recent();
-    ASSERT_TRUE(play("start\ntap Pad\n")) << out.str();
-    EXPECT_FALSE(hidden_tap_logged());
-    host.build = [build = host.build](Engine& engine, CodeHost& h) {
-        build(engine, h);
-        engine.scene().find("Pad")->set_active(false);
+    const auto build = host.build;
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> arrange;
+        const char* warning;  // null: nothing to say
     };
-    Recorder::log.clear();
-    ASSERT_TRUE(play("start\ntap Pad\n")) << out.str();
-    EXPECT_TRUE(hidden_tap_logged());
-    ASSERT_EQ(touches_of(0).size(), 2u);
-    EXPECT_EQ(touches_of(0)[0].position, Vec2(375, 667));
+    const Case cases[] = {
+        {"in plain view", [](Scene&) {}, nullptr},
+        {"hidden", [](Scene& s) { s.find("Pad")->set_active(false); }, "it is hidden"},
+        {"under a shade",
+         [](Scene& s) { element(s, "Shade", {375, 667}, {750, 1334})->add_component<Patch>(); },
+         "the finger lands on Shade, which covers it"},
+        {"its own child on top",
+         [](Scene& s) {
+             element(s, "Face", {375, 667}, {100, 100}, s.find("Pad"))->add_component<Patch>();
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        host.build = [&](Engine& engine, CodeHost& h) {
+            build(engine, h);
+            c.arrange(engine.scene());
+        };
+        Log::clear_recent();
+        Recorder::log.clear();
+        ASSERT_TRUE(play("start\ntap Pad\n")) << c.what << ": " << out.str();
+        EXPECT_EQ(touches_of(0).size(), 2u) << c.what;
+        if (c.warning)
+            EXPECT_TRUE(logged(std::string("t.play:2: tap Pad: ") + c.warning)) << c.what;
+        else
+            EXPECT_FALSE(logged("t.play:2: tap Pad: ")) << c.what;
+    }
 }
 
 TEST_F(PlayRunnerTest, HoldKeepsTheFingerDownForItsSeconds) {
