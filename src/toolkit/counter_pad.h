@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -29,6 +31,59 @@ void counter_pad_rewire(Button* button, Level* level, void (Level::*handler)()) 
     if (!button) return;
     button->on_click.remove_all_listeners();
     button->on_click.add_listener([level, handler] { (level->*handler)(); }, level);
+}
+
+// The pad as part of a level script: its display and buttons are the level's own fields and
+// plus, minus and clear its own handlers, under the names the layouts bind. The level says what
+// OK means (OnOkButtonClick), wires the pad when it wakes and shows the number when it starts.
+template <class Level>
+class CounterPad {
+public:
+    Ref<Text> numberText;
+    Ref<Button> addButton;
+    Ref<Button> subButton;
+    Ref<Button> okButton;
+    Ref<Button> deleteButton;
+    int number = 1;
+
+    void OnAddButtonClick() { SetNumber(counter_pad_up(number)); }
+    void OnSubButtonClick() { SetNumber(counter_pad_down(number)); }
+    void OnDeleteButtonClick() { SetNumber(0); }
+
+protected:
+    void WirePad() {
+        using Handler = void (Level::*)();
+        Level* level = static_cast<Level*>(this);
+        const std::pair<Button*, Handler> keys[] = {
+            {addButton.get(), &Level::OnAddButtonClick},
+            {subButton.get(), &Level::OnSubButtonClick},
+            {deleteButton.get(), &Level::OnDeleteButtonClick},
+            {okButton.get(), &Level::OnOkButtonClick},
+        };
+        for (const auto& [button, handler] : keys) counter_pad_rewire(button, level, handler);
+    }
+    void ShowNumber() const { counter_pad_show(numberText.get(), number); }
+    void SetNumber(int n) {
+        number = n;
+        ShowNumber();
+    }
+};
+
+// Registers the pad's fields and handlers, OK included, on the level's type.
+template <class Level, class Builder>
+Builder& register_counter_pad(Builder& type) {
+    using Handler = void (Level::*)();
+    using ButtonField = Ref<Button> Level::*;
+    return type.field("numberText", static_cast<Ref<Text> Level::*>(&Level::numberText))
+        .field("addButton", static_cast<ButtonField>(&Level::addButton))
+        .field("subButton", static_cast<ButtonField>(&Level::subButton))
+        .field("okButton", static_cast<ButtonField>(&Level::okButton))
+        .field("deleteButton", static_cast<ButtonField>(&Level::deleteButton))
+        .field("number", static_cast<int Level::*>(&Level::number))
+        .handler("OnAddButtonClick", static_cast<Handler>(&Level::OnAddButtonClick))
+        .handler("OnSubButtonClick", static_cast<Handler>(&Level::OnSubButtonClick))
+        .handler("OnDeleteButtonClick", static_cast<Handler>(&Level::OnDeleteButtonClick))
+        .handler("OnOkButtonClick", static_cast<Handler>(&Level::OnOkButtonClick));
 }
 
 }  // namespace wz::game
