@@ -192,8 +192,7 @@ bool PlayRunner::run_statements(const PlayScript& script, const std::string& dat
     return true;
 }
 
-void PlayRunner::warn_if_covered(const std::string& where, GameObject& target,
-                                 Vec2 point) const {
+void PlayRunner::warn_if_covered(const std::string& where, GameObject& target, Vec2 point) const {
     GameObject* hit = engine_->input().raycast(point);
     if (!hit) return;
     auto within = [](const GameObject* inner, const GameObject* outer) {
@@ -359,7 +358,8 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
             if (!host_.start_level(*engine_, s.word, s.number, error)) return fail(at, error);
             if (!settle(at)) return false;
             // The demo's picture of a level is the level as the player first sees it.
-            if (!options_.screenshot_on_level.empty() && !screenshot(at, options_.screenshot_on_level))
+            if (!options_.screenshot_on_level.empty() &&
+                !screenshot(at, options_.screenshot_on_level))
                 return false;
             return true;
         }

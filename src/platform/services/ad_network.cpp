@@ -371,13 +371,12 @@ void AdNetwork::build_overlay(AdKind kind) {
                   {kPictureSize.x, kGroundTopHeight}),
           kGroundColor);
 
-    countdown_ = label(element(scene, "Countdown", card, kCountdownPos, kCountdownSize),
-                       countdown_text(words, kind, seconds_left_), kBoldFont, kCountdownFontSize,
-                       kInk);
+    countdown_ =
+        label(element(scene, "Countdown", card, kCountdownPos, kCountdownSize),
+              countdown_text(words, kind, seconds_left_), kBoldFont, kCountdownFontSize, kInk);
     label(element(scene, "Note", card, kNotePos, kNoteSize),
           kind == AdKind::Rewarded ? words.rewarded_note : words.interstitial_note, kPlainFont,
-          kNoteFontSize,
-          kNoteColor);
+          kNoteFontSize, kNoteColor);
 
     GameObject* close = element(scene, kAdCloseName, root, {}, {kCloseDiameter, kCloseDiameter});
     close->rect().set_anchors({1, 1}, {1, 1});

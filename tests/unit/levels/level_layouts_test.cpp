@@ -80,7 +80,9 @@ protected:
             [this](std::string_view name) { return sprites_->find(std::string(name)) != nullptr; });
     }
 
-    LayoutResult load(GameObject* parent) { return loader_.load_file(layout_path(GetParam()), parent); }
+    LayoutResult load(GameObject* parent) {
+        return loader_.load_file(layout_path(GetParam()), parent);
+    }
 
     Component* script_of(GameObject& root) {
         const TypeInfo* info = TypeRegistry::instance().find(type_name(GetParam()));

@@ -154,7 +154,8 @@ bool SdlRenderer::blit_rect_quads(const ImageMesh& mesh, const Affine& world, Co
         SDL_SetTextureAlphaMod(texture, c.a);
     } else {
         // An opaque fill needs no blending, which spares the software renderer a full pass.
-        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     }
     for (size_t q = 0; q < mesh.vertices.size() / 4; ++q) {

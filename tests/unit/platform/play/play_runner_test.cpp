@@ -116,7 +116,9 @@ TEST_F(PlayRunnerTest, TapsThatCannotReachTheirTargetAreLogged) {
         {"in plain view", [](Scene&) {}, nullptr},
         {"hidden", [](Scene& s) { s.find("Pad")->set_active(false); }, "it is hidden"},
         {"under a shade",
-         [](Scene& s) { element(s, "Shade", {375, 667}, {750, 1334})->add_component<Patch>(); },
+         [](Scene& s) {
+             element(s, "Shade", {375, 667}, {750, 1334})->add_component<Patch>();
+         },
          "the finger lands on Shade, which covers it"},
         {"its own child on top",
          [](Scene& s) {

@@ -15,9 +15,9 @@ TEST(AdCopy, ADeviceCodeFindsItsLanguageAndAnyOtherGetsEnglish) {
         const char* title;
     };
     const Case cases[] = {
-        {"en", "Advertisement"}, {"de", "Werbung"},      {"pt-BR", "Anúncio"},
-        {"pt_PT", "Anúncio"},    {"zh", "广告"},         {"zh-Hant", "廣告"},
-        {"zh-Hant-TW", "廣告"},  {"it", "Advertisement"}, {"", "Advertisement"},
+        {"en", "Advertisement"},  {"de", "Werbung"},       {"pt-BR", "Anúncio"},
+        {"pt_PT", "Anúncio"},     {"zh", "广告"},          {"zh-Hant", "廣告"},
+        {"zh-Hant-TW", "廣告"},   {"it", "Advertisement"}, {"", "Advertisement"},
         {"dex", "Advertisement"},
     };
     for (const Case& c : cases) EXPECT_STREQ(ad_copy_for(c.code).title, c.title) << c.code;
@@ -25,15 +25,14 @@ TEST(AdCopy, ADeviceCodeFindsItsLanguageAndAnyOtherGetsEnglish) {
 
 TEST(AdCopy, EveryLanguagesCountdownsShowTheSeconds) {
     for (const char* code : {"en", "ar", "zh", "zh-Hant", "nl", "fr", "de", "id", "ja", "ko",
-                             "pl", "pt", "ro", "ru", "es", "th", "tr", "uk", "vi", "hi"}) {
+                             "pl", "pt", "ro", "ru",      "es", "th", "tr", "uk", "vi", "hi"}) {
         const AdCopy& copy = ad_copy_for(code);
         for (const char* pattern : {copy.reward_in, copy.ends_in}) {
             const std::string text = ad_countdown(pattern, 7);
             EXPECT_NE(text.find('7'), std::string::npos) << code << ": " << pattern;
             EXPECT_EQ(text.find("{n}"), std::string::npos) << code << ": " << pattern;
         }
-        if (std::string(code) != "en")
-            EXPECT_STRNE(copy.title, ad_copy_for("en").title) << code;
+        if (std::string(code) != "en") EXPECT_STRNE(copy.title, ad_copy_for("en").title) << code;
     }
 }
 
