@@ -4,6 +4,7 @@
 #include "localization/ar_reverse.h"
 #include "localization/ar_text_fixed.h"
 #include "localization/font_size.h"
+#include "localization/keep_upright.h"
 #include "localization/lg_transfer.h"
 #include "localization/set_ar_text_size.h"
 #include "localization/tf_transfer.h"
@@ -17,6 +18,7 @@ void register_localization_types(TypeRegistry& r) {
     register_ar_reverse_type(r);
     register_ar_text_fixed_type(r);
     register_set_ar_text_size_type(r);
+    register_keep_upright_type(r);
 }
 
 void reset_localization_class_state() {
