@@ -199,7 +199,9 @@ TEST_F(TextShaperTest, KoreanWrapsAtSpacesNotBetweenSyllables) {
         while (from < s.size()) {
             size_t space = s.find(' ', from);
             if (space == std::string::npos) space = s.size();
-            if (space > from) EXPECT_EQ(words.count(s.substr(from, space - from)), 1u) << s;
+            if (space > from) {
+                EXPECT_EQ(words.count(s.substr(from, space - from)), 1u) << s;
+            }
             from = space + 1;
         }
     }

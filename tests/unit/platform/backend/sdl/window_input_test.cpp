@@ -392,7 +392,9 @@ TEST_F(WindowInputTest, AnArrowLeansThePhoneThatIsHeldUpsideDown) {
         EXPECT_NEAR(a.y, expected.y, 1e-5);
         EXPECT_NEAR(a.z, expected.z, 1e-5);
         EXPECT_GT(a.y, 0.7f);
-        if (tipped_back) EXPECT_LT(a.xy().length(), 0.9f);
+        if (tipped_back) {
+            EXPECT_LT(a.xy().length(), 0.9f);
+        }
         feed({key(false, arrow)});
         EXPECT_EQ(input_.acceleration(), kUpsideDown);
         feed({key(false, SDLK_HOME)});
