@@ -129,14 +129,22 @@ TEST_F(HoldButtonsTest, NamedHoldsWriteTheirLevelsFlags) {
         frame();
 
         down(on_screen(kLeftPos), 0);
-        if (c.left_flag) EXPECT_TRUE(*c.left_flag);
-        if (c.right_flag) EXPECT_FALSE(*c.right_flag);
+        if (c.left_flag) {
+            EXPECT_TRUE(*c.left_flag);
+        }
+        if (c.right_flag) {
+            EXPECT_FALSE(*c.right_flag);
+        }
         down(on_screen(kRightPos), 1);
         EXPECT_EQ(held_flags(), c.left_flag ? 2 : 0) << "both held, only the named ones write";
 
         up(on_screen(kLeftPos), 0);
-        if (c.left_flag) EXPECT_FALSE(*c.left_flag);
-        if (c.right_flag) EXPECT_TRUE(*c.right_flag);
+        if (c.left_flag) {
+            EXPECT_FALSE(*c.left_flag);
+        }
+        if (c.right_flag) {
+            EXPECT_TRUE(*c.right_flag);
+        }
         up(on_screen(kRightPos), 1);
         EXPECT_EQ(held_flags(), 0);
 

@@ -120,7 +120,9 @@ TEST(SvgIntrinsicSize, ReadsTheRootElementWithoutRasterising) {
     for (const auto& c : cases) {
         auto got = svg_intrinsic_size(c.svg);
         ASSERT_EQ(got.has_value(), c.size.has_value()) << c.svg;
-        if (got) EXPECT_EQ(*got, *c.size) << c.svg;
+        if (got) {
+            EXPECT_EQ(*got, *c.size) << c.svg;
+        }
     }
 }
 

@@ -32,7 +32,9 @@ TEST(AdCopy, EveryLanguagesCountdownsShowTheSeconds) {
             EXPECT_NE(text.find('7'), std::string::npos) << code << ": " << pattern;
             EXPECT_EQ(text.find("{n}"), std::string::npos) << code << ": " << pattern;
         }
-        if (std::string(code) != "en") EXPECT_STRNE(copy.title, ad_copy_for("en").title) << code;
+        if (std::string(code) != "en") {
+            EXPECT_STRNE(copy.title, ad_copy_for("en").title) << code;
+        }
     }
 }
 
