@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/level_script.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -33,11 +34,13 @@ void counter_pad_rewire(Button* button, Level* level, void (Level::*handler)()) 
     button->on_click.add_listener([level, handler] { (level->*handler)(); }, level);
 }
 
-// The pad as part of a level script: its display and buttons are the level's own fields and
+// A level script answered with the pad: its display and buttons are the level's own fields and
 // plus, minus and clear its own handlers, under the names the layouts bind. The level says what
 // OK means (OnOkButtonClick), wires the pad when it wakes and shows the number when it starts.
+// The pad is part of the script's one line of bases, so the registry and the buttons can hold
+// its handlers as handlers of the level.
 template <class Level>
-class CounterPad {
+class CounterPadLevel : public ComponentOf<Level, LevelScript> {
 public:
     Ref<Text> numberText;
     Ref<Button> addButton;

@@ -7,7 +7,7 @@
 
 namespace wz::game {
 
-class Level09 : public ComponentOf<Level09, LevelScript>, public CounterPad<Level09> {
+class Level09 : public CounterPadLevel<Level09> {
 public:
     static constexpr float kPassDelay = 1.5f;
 

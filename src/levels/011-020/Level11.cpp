@@ -4,7 +4,7 @@
 
 namespace wz::game {
 
-class Level11 : public ComponentOf<Level11, LevelScript>, public CounterPad<Level11> {
+class Level11 : public CounterPadLevel<Level11> {
 public:
     static constexpr float kPassDelay = 1.5f;
 

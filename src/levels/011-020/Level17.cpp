@@ -4,7 +4,7 @@
 
 namespace wz::game {
 
-class Level17 : public ComponentOf<Level17, LevelScript>, public CounterPad<Level17> {
+class Level17 : public CounterPadLevel<Level17> {
 public:
     static constexpr float kPassDelay = 2.f;
     static constexpr int kAnswer = 8;

@@ -6,7 +6,7 @@
 
 namespace wz::game {
 
-class Level26 : public ComponentOf<Level26, LevelScript>, public CounterPad<Level26> {
+class Level26 : public CounterPadLevel<Level26> {
 public:
     static constexpr float kPassDelay = 1.5f;
     static constexpr int kAnswer = 9;
