@@ -92,6 +92,12 @@ void UIManager::OnBackKey() {
         HideHintPanel();
         return;
     }
+    // Closed unread: the countdown starts only from the tip's own button.
+    if (shown(christmasTipPanel)) {
+        hide(christmasTipPanel);
+        ClickFeedback();
+        return;
+    }
     OnBackButtonClick();
 }
 

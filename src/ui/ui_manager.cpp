@@ -319,6 +319,7 @@ void register_ui_manager_type(TypeRegistry& r) {
         .field("achPanel", &UIManager::achPanel)
         .field("chaPanel", &UIManager::chaPanel)
         .field("chaClaimPanel", &UIManager::chaClaimPanel)
+        .field("christmasTipPanel", &UIManager::christmasTipPanel)
         .field("chaLevelPanel1", &UIManager::chaLevelPanel1)
         .field("chaLevelPanel2", &UIManager::chaLevelPanel2)
         .field("chaLevelPanel3", &UIManager::chaLevelPanel3)

@@ -199,7 +199,9 @@ public:
     void HideChaLevelPanel5() { HideChaLevelPanel(5); }
     void ShowAchPanel();
     void HideAchPanel();
-    // Meta-game: the Christmas tip and level panels (the layout shows and hides the panels).
+    // Meta-game: the Christmas tip and level panels (the layout shows and hides the panels;
+    // the tip is known here only so that the back key can close it unread).
+    Ref<GameObject> christmasTipPanel;
     void ShowChristmasTipPanel();
     void HideChristmasTipPanel();
     void ShowChristmasLevelPanel();
