@@ -92,6 +92,11 @@ void UIManager::OnBackKey() {
         HideHintPanel();
         return;
     }
+    // The open settings board folds away as its own button folds it.
+    if (show && !isPlay && GameManager::gameState == GameState::Menu) {
+        ShowSettings();
+        return;
+    }
     // Closed unread: the countdown starts only from the tip's own button.
     if (shown(christmasTipPanel)) {
         hide(christmasTipPanel);
