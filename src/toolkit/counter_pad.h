@@ -36,7 +36,8 @@ void counter_pad_rewire(Button* button, Level* level, void (Level::*handler)()) 
 
 // A level script answered with the pad: its display and buttons are the level's own fields and
 // plus, minus and clear its own handlers, under the names the layouts bind. The level says what
-// OK means (OnOkButtonClick), wires the pad when it wakes and shows the number when it starts.
+// OK means (OnOkButtonClick) and shows the number when it starts; the pad wires itself as the
+// level wakes.
 // The pad is part of the script's one line of bases, so the registry and the buttons can hold
 // its handlers as handlers of the level.
 template <class Level>
@@ -54,6 +55,8 @@ public:
     void OnDeleteButtonClick() { SetNumber(0); }
 
 protected:
+    void awake() override { WirePad(); }
+
     void WirePad() {
         using Handler = void (Level::*)();
         Level* level = static_cast<Level*>(this);

@@ -20,8 +20,6 @@ public:
     float distance = 200;
     bool isAmazed = false;
 
-    void awake() override { WirePad(); }
-
     void start() override {
         isPassed = false;
         if (GameObject* h = hair.get()) originalPos = h->rect().world_position();

@@ -11,8 +11,6 @@ public:
     Ref<GameObject> correct;
     Ref<GameObject> wrong;
 
-    void awake() override { WirePad(); }
-
     void start() override {
         ShowNumber();
         // This level keeps whatever latch its layout came with.

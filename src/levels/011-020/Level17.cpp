@@ -14,8 +14,6 @@ public:
     // The working, shown beside the tick so the player sees why eight is right.
     Ref<GameObject> tips;
 
-    void awake() override { WirePad(); }
-
     void start() override {
         ShowNumber();
         StartContract();

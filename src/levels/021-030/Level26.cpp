@@ -14,8 +14,6 @@ public:
     Ref<GameObject> correct;
     Ref<GameObject> wrong;
 
-    void awake() override { WirePad(); }
-
     void start() override {
         ShowNumber();
         StartContract();
