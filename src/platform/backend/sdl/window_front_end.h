@@ -38,7 +38,7 @@ struct WindowOptions {
     int frames_per_second = kWindowFramesPerSecond;
     long max_frames = 0;        // stop after this many frames (checks and demos); 0: until closed
     bool software = false;      // use SDL's software renderer even where a faster one exists
-    PathResolver resolve_path;  // where content/ is found; unset: the source tree
+    PathResolver resolve_path;  // where content/ is found; unset: game_files_root()
 };
 
 // One window and its renderer. The frame loop is the caller's (run_window below is the usual
