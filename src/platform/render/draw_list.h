@@ -70,7 +70,9 @@ private:
 
 // Draws a scene's frames onto one renderer, skipping every frame whose picture is already
 // shown. A stale screen cannot happen: whatever reaches the draw pass, whoever changed it, is
-// in the comparison.
+// in the comparison. It takes the renderer to draw the same commands the same way each time,
+// as the SDL one does (its sprites and text are made when first drawn, in that frame); one that
+// finished a picture later would have to invalidate the shown frame when it did.
 class RestingPresenter {
 public:
     explicit RestingPresenter(Renderer& out) : out_(out), shown_(out), next_(out) {}

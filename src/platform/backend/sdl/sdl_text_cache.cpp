@@ -17,7 +17,8 @@ namespace {
 constexpr int kEmojiStrikePixelsPerEm = 109;
 constexpr size_t kBytesPerPixel = 4;
 constexpr size_t kTextCacheBytes = size_t(48) << 20;
-constexpr size_t kRunSurfaceBytes = size_t(32) << 20;
+// Enough for a run shown in a few colours at once (a chosen and an unchosen tab, say).
+constexpr size_t kColoursPerRun = 4;
 
 Uint8 to_byte(float v) {
     return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255));
@@ -27,14 +28,15 @@ Uint8 to_byte(float v) {
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer)
     : renderer_(renderer),
-      surfaces_(kRunSurfaceBytes, [](RunSurface& s) { SDL_FreeSurface(s.surface); }),
-      textures_(kTextCacheBytes, [](RunTexture& t) { SDL_DestroyTexture(t.texture); }) {
+      textures_(kTextCacheBytes, [this](CachedRun& run) {
+          SDL_DestroyTexture(run.texture.texture);
+          forget_colour(run);
+      }) {
     if (TTF_Init() != 0) Log::error(std::string("text: TTF_Init failed: ") + TTF_GetError());
 }
 
 SdlTextCache::~SdlTextCache() {
     textures_.clear();
-    surfaces_.clear();
     for (auto& [id, f] : fonts_) {
         if (f.font) TTF_CloseFont(f.font);
     }
@@ -61,15 +63,22 @@ TTF_Font* SdlTextCache::font_for(const FontFace& face, int pixel_size) {
     return f.font;
 }
 
-const SdlTextCache::RunSurface* SdlTextCache::surface(const TextRun& run, int pixel_size,
-                                                      const std::string& key) {
-    if (RunSurface* s = surfaces_.find(key)) return s;
+const RunTexture* SdlTextCache::texture(const TextRun& run, int pixel_size, Color tint) {
+    if (!run.face || run.text.empty()) return nullptr;
+    SDL_Color c{255, 255, 255, 255};
+    if (!run.face->color_bitmap) c = {to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), 255};
+    char colour[8];
+    SDL_snprintf(colour, sizeof colour, "#%02x%02x%02x", c.r, c.g, c.b);
+    std::string run_key = std::to_string(run.face->id) + ':' + std::to_string(pixel_size) + ':' +
+                          run.script + (run.rtl ? "<" : ">") + run.text;
+    std::string key = colour + run_key;
+    if (CachedRun* t = textures_.find(key)) return &t->texture;
+
     TTF_Font* font = font_for(*run.face, pixel_size);
     if (!font) return nullptr;
     TTF_SetFontScriptName(font, run.script.c_str());
     TTF_SetFontDirection(font, run.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), c);
     if (!surface) return nullptr;  // a run of spaces has nothing to show
     float ascent = float(TTF_FontAscent(font));
     if (run.face->color_bitmap) {
@@ -88,47 +97,30 @@ const SdlTextCache::RunSurface* SdlTextCache::surface(const TextRun& run, int pi
             pixel_size = kEmojiStrikePixelsPerEm;
         }
     }
-    RunSurface s{surface, ascent, float(pixel_size)};
-    return &surfaces_.put(key, s, size_t(surface->w) * surface->h * kBytesPerPixel);
-}
-
-const RunTexture* SdlTextCache::texture(const TextRun& run, int pixel_size, Color tint) {
-    if (!run.face || run.text.empty()) return nullptr;
-    std::string key = std::to_string(run.face->id) + ':' + std::to_string(pixel_size) + ':' +
-                      run.script + (run.rtl ? "<" : ">") + run.text;
-    SDL_Color c{255, 255, 255, 255};
-    if (!run.face->color_bitmap) c = SDL_Color{to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), 255};
-    char tint_key[8];
-    SDL_snprintf(tint_key, sizeof tint_key, "#%02x%02x%02x", c.r, c.g, c.b);
-    std::string texture_key = key + tint_key;
-    if (RunTexture* t = textures_.find(texture_key)) return t;
-
-    const RunSurface* white = surface(run, pixel_size, key);
-    if (!white) return nullptr;
-    SDL_Surface* tinted = white->surface;
-    bool copied = false;
-    if (c.r != 255 || c.g != 255 || c.b != 255) {
-        // Modulated as a plain copy, the glyphs' coverage stays in the alpha untouched.
-        tinted = SDL_CreateRGBSurfaceWithFormat(0, white->surface->w, white->surface->h, 32,
-                                                white->surface->format->format);
-        if (!tinted) return nullptr;
-        copied = true;
-        SDL_SetSurfaceBlendMode(white->surface, SDL_BLENDMODE_NONE);
-        SDL_SetSurfaceColorMod(white->surface, c.r, c.g, c.b);
-        SDL_BlitSurface(white->surface, nullptr, tinted, nullptr);
-        SDL_SetSurfaceColorMod(white->surface, 255, 255, 255);
-    }
     RunTexture t;
-    t.texture = SDL_CreateTextureFromSurface(renderer_, tinted);
-    t.width = tinted->w;
-    t.height = tinted->h;
-    t.ascent = white->ascent;
-    t.pixels_per_em = white->pixels_per_em;
-    if (copied) SDL_FreeSurface(tinted);
+    t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    t.width = surface->w;
+    t.height = surface->h;
+    t.ascent = ascent;
+    t.pixels_per_em = float(pixel_size);
+    SDL_FreeSurface(surface);
     if (!t.texture) return nullptr;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    return &textures_.put(texture_key, t, size_t(t.width) * t.height * kBytesPerPixel);
+    // The oldest colour goes first: a tween's passed steps, not the colours a screen holds.
+    if (colours_[run_key].size() >= kColoursPerRun) textures_.erase(colours_[run_key].front());
+    colours_[run_key].push_back(key);
+    CachedRun& cached = textures_.put(key, CachedRun{t, run_key, key},
+                                      size_t(t.width) * t.height * kBytesPerPixel);
+    return &cached.texture;
+}
+
+void SdlTextCache::forget_colour(const CachedRun& run) {
+    auto it = colours_.find(run.run_key);
+    if (it == colours_.end()) return;
+    std::vector<std::string>& keys = it->second;
+    keys.erase(std::remove(keys.begin(), keys.end(), run.key), keys.end());
+    if (keys.empty()) colours_.erase(it);
 }
 
 }  // namespace wz

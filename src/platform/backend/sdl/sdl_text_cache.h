@@ -1,16 +1,15 @@
-// Rasterised text runs: SDL_ttf renders each run once in white, kept as a surface; each colour
-// the run is drawn in gets a texture of its own, so a screen that stays as it is blits its text
-// without per-pixel colour modulation.
+// Rasterised text runs: SDL_ttf renders each run once per colour it is drawn in, so a screen
+// that stays as it is blits its text without per-pixel colour modulation.
 #pragma once
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/backend/sdl/text_shaper.h"
 #include "platform/render/lru_cache.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -31,21 +30,21 @@ class SdlTextCache {
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
     // The run rasterised at `pixel_size` per em (a colour-bitmap face comes at its one strike
-    // whatever is asked), in `tint` (its opacity aside, which the draw applies; a colour-bitmap
-    // face keeps its own colours). A colour tween makes a texture per step from the kept white
-    // surface, never rasterising the run again.
+    // whatever is asked) in `tint`, whose opacity is left to the draw; a colour-bitmap face
+    // keeps its own colours. A colour tween renders the run anew at each step, from the glyphs
+    // SDL_ttf keeps; a run holds a few colours at most, so a long tween does not fill the cache
+    // with steps it has passed.
     const RunTexture* texture(const TextRun& run, int pixel_size, Color tint);
 
   private:
-    // The run in white at its size, as SDL_ttf rendered it.
-    struct RunSurface {
-        SDL_Surface* surface = nullptr;
-        float ascent = 0;
-        float pixels_per_em = 0;
+    struct CachedRun {
+        RunTexture texture;
+        std::string run_key;  // the run and its size, whatever the colour
+        std::string key;      // with the colour: its key in the cache
     };
 
     TTF_Font* font_for(const FontFace& face, int pixel_size);
-    const RunSurface* surface(const TextRun& run, int pixel_size, const std::string& key);
+    void forget_colour(const CachedRun& run);
 
     struct OpenFont {
         TTF_Font* font = nullptr;
@@ -53,8 +52,10 @@ class SdlTextCache {
     };
     SDL_Renderer* renderer_;
     std::unordered_map<int, OpenFont> fonts_;  // by face id
-    LruCache<std::string, RunSurface> surfaces_;
-    LruCache<std::string, RunTexture> textures_;  // by the surface's key and the tint
+    // The cache keys of each run's colours, oldest first. Declared before the cache, whose
+    // evictions update it, so that it outlives the cache.
+    std::unordered_map<std::string, std::vector<std::string>> colours_;
+    LruCache<std::string, CachedRun> textures_;
 };
 
 }  // namespace wz
