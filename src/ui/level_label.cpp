@@ -23,7 +23,11 @@ LevelLabelStyle level_label(TextLanguage language, bool hindi, int level_num, in
         // Logical order: the engine lays the word out right to left with the number after it.
         case TextLanguage::Arabic:
             return {"المستوى " + n, {}, {}};
-        case TextLanguage::Dutch:
+        case TextLanguage::Chinese:
+        case TextLanguage::ChineseSimplified:
+            return {"第 " + n + " 关", {}, {}};
+        case TextLanguage::ChineseTraditional:
+            return {"第 " + n + " 關", {}, {}};
         case TextLanguage::French:
             return {"NIVEAU " + n, {}, {}};
         case TextLanguage::Japanese:
