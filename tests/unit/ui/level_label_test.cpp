@@ -56,7 +56,6 @@ TEST(LevelLabel, EachLanguageHasItsWordFontAndSize) {
         EXPECT_EQ(s.text, c.text) << what;
         EXPECT_EQ(s.font, c.font) << what;
         EXPECT_EQ(s.size, c.size) << what;
-        EXPECT_EQ(s.rect_size.has_value(), c.language == L::Thai) << what;
     }
 }
 
@@ -84,7 +83,8 @@ TEST_F(ResetLevelDataTest, WritesTheLabelAndRestartsThePerLevelState) {
     EXPECT_EQ(label.text, "เลเวล 5");
     EXPECT_EQ(label.font, ui().notoThaiFont);
     EXPECT_EQ(label.font_size, 49);
-    EXPECT_EQ(label.rect_transform().size(), Vec2(600, 123));
+    // The label keeps its rect, so a press beside the word is not a press on it.
+    EXPECT_EQ(label.rect_transform().size(), Vec2(380, 90));
 
     LanguageManager::language = TextLanguage::Korean;
     ui().ResetLevelData(6);
