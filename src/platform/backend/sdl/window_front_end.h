@@ -35,6 +35,7 @@ struct WindowOptions {
     long max_frames = 0;        // stop after this many frames (checks and demos); 0: until closed
     bool software = false;      // use SDL's software renderer even where a faster one exists
     PathResolver resolve_path;  // where content/ is found; unset: the source tree
+    bool show_keys = false;     // open with the key table over the game (a first start)
 };
 
 // One window and its renderer. The frame loop is the caller's (run_window below is the usual
@@ -66,6 +67,8 @@ public:
     SdlRenderer& renderer() { return *renderer_; }
     SDL_Window* sdl_window() { return window_; }
     const WindowInput& input_mapping() const { return input_; }
+    // Shows or hides the key table over the game, as its key does.
+    void show_keys(bool shown) { input_.show_keys(shown); }
 
 private:
     void update_view();
