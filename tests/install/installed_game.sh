@@ -25,7 +25,11 @@ mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 # Where strace is at hand, it also shows that nothing is read from the source tree.
 trace=()
-strace -qq -o /dev/null true >/dev/null 2>&1 && trace=(strace -f -qq -e trace=open,openat -o "$work/opened")
+if strace -qq -o /dev/null true >/dev/null 2>&1; then
+  trace=(strace -f -qq -e trace=open,openat -o "$work/opened")
+  # The leak checker of a sanitizer build cannot run under ptrace; the other tests run it.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+fi
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "${trace[@]}" "$prefix/bin/wizzle" --headless \
   --data-dir "$work/data" --screenshot shot.png >out.txt 2>&1 || { cat out.txt; fail "it did not start"; }
 if [ -f "$work/opened" ] && grep -F "\"$source_dir/" "$work/opened" | grep -v ENOENT | head -3 | grep .; then
