@@ -3,8 +3,11 @@
 // their rectangles at the sizes their language gives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "../flow/game_test_support.h"
 #include "core/object_names.h"
@@ -136,6 +139,7 @@ protected:
 
 // The panels wait hidden, so their labels are localized here as their start would do it.
 TEST_P(TextFit, TheMainScenesLabelsFit) {
+    std::vector<std::string> measured;
     for_each_object(*engine.scene().root(), [&](GameObject& g) {
         Text* label = g.get_component<Text>();
         LgTransfer* lg = g.get_component<LgTransfer>();
@@ -146,7 +150,24 @@ TEST_P(TextFit, TheMainScenesLabelsFit) {
         EXPECT_LT(room_left(*label, float(lg->eSize)), kRoomLeftOver)
             << GetParam() << ": " << g.path() << " \"" << label->text
             << "\" is drawn smaller than its rect allows";
+        measured.push_back(g.path());
     });
+    // A walk that reached none of the labels would measure nothing and pass: the buttons of
+    // every screen a player meets first must have been among those measured.
+    const std::string expected[] = {
+        "gamePlayPnl/TopBar/hintButton/Label", "gamePlayPnl/TopBar/Skip_Button/Label",
+        "gameMenuPnl/playButton/Label",        "gameMenuPnl/chaButton/Label",
+        "gamePassPanel/Card/nextButton/Label", "hintPanel/Card/Banner/Title",
+        "skipPanel/Card/yesButton/Label",      "storePanel/TitleBar/Title",
+    };
+    for (const std::string& label : expected)
+        EXPECT_TRUE(std::any_of(measured.begin(), measured.end(),
+                                [&](const std::string& path) {
+                                    return path.size() >= label.size() &&
+                                           path.compare(path.size() - label.size(), label.size(),
+                                                        label) == 0;
+                                }))
+            << label << " was not measured";
 }
 
 TEST_P(TextFit, TheLevelLabelFits) {
