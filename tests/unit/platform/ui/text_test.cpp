@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../render/recording_renderer.h"
 #include "platform/engine.h"
 #include "platform/register_types.h"
@@ -58,6 +60,35 @@ TEST_F(TextTest, EmptyTextDrawsNothing) {
     Text* t = o->add_component<Text>();
     t->draw(out);
     EXPECT_TRUE(out.draws.empty());
+}
+
+TEST_F(TextTest, ShowsNumbersWholeWhereTheyAreWholeAndOtherwiseToTwoDecimals) {
+    struct Case {
+        float value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {27, "27"},       {0, "0"},          {-0.f, "0"},         {-3, "-3"},
+        {0.5f, "0.5"},    {2.25f, "2.25"},   {1.004f, "1"},       {-0.004f, "0"},
+        {1e9f, "1000000000"},
+        {std::numeric_limits<float>::infinity(), "∞"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+    };
+    GameObject* o = scene.create("label");
+    Text* t = o->add_component<Text>();
+    for (const Case& c : cases) {
+        t->set_number(c.value);
+        EXPECT_EQ(t->text, c.shown) << c.value;
+    }
+}
+
+TEST_F(TextTest, ASlidersValueReachesALabelThroughTheLayoutsBinding) {
+    const HandlerInfo* h = TypeRegistry::instance().find("Text")->handler("set_number");
+    ASSERT_NE(h, nullptr);
+    GameObject* o = scene.create("label");
+    Text* t = o->add_component<Text>();
+    h->call(*t, Value(12.f));
+    EXPECT_EQ(t->text, "12");
 }
 
 }  // namespace
