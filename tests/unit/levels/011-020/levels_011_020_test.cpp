@@ -32,6 +32,26 @@ TEST_F(Levels11To20, Level14CountsOnlyRubbingThatIsNotADrag) {
     EXPECT_TRUE(passed());
 }
 
+TEST_F(Levels11To20, Level14sFogThinsAsItIsRubbedSoRubbingVisiblyWorks) {
+    ASSERT_NE(play(14), nullptr);
+    Image* fog = object("glass")->get_component<Image>();
+    const float thick = fog->color.a;
+    call("OnDrag");
+    call("OnSwiping");
+    EXPECT_FLOAT_EQ(fog->color.a, thick) << "a drag does not rub";
+    call("OnDragEnd");
+    float before = thick;
+    for (int stroke = 0; stroke < 199; ++stroke) {
+        call("OnSwiping");
+        ASSERT_LT(fog->color.a, before) << "stroke " << stroke + 1;
+        before = fog->color.a;
+    }
+    // Two long rubs (about 60 movements) already show; the last stroke before it clears still
+    // leaves fog to see.
+    EXPECT_GT(fog->color.a, 0.2f * thick);
+    EXPECT_FALSE(shown("clean"));
+}
+
 TEST_F(Levels11To20, Level15CountsHeldFramesAndKeepsThemWhenLetGo) {
     ASSERT_NE(play(15), nullptr);
     const Vec2 at = centre("temperature");
@@ -66,11 +86,11 @@ TEST_F(Levels11To20, Level16WakesTheOwlOnlyForASunDroppedPastTheEdge) {
     };
     for (const Case& c : cases) {
         ASSERT_NE(play(16), nullptr);
-        object("sun")->rect().set_anchored_position(c.drop);
+        object("sky/sun")->rect().set_anchored_position(c.drop);
         call("OnDragEnd");
         EXPECT_EQ(shown("owl/awake"), c.wakes) << c.drop.x << "," << c.drop.y;
         EXPECT_EQ(shown("moon"), c.wakes) << c.drop.x << "," << c.drop.y;
-        EXPECT_EQ(shown("sun"), !c.wakes) << c.drop.x << "," << c.drop.y;
+        EXPECT_EQ(shown("sky/sun"), !c.wakes) << c.drop.x << "," << c.drop.y;
     }
 }
 

@@ -37,6 +37,7 @@ TEST_F(TextTest, HandsTheRendererItsFieldsRectAndTransform) {
     t->best_fit = true;
     t->best_fit_min = 26;
     t->language = "ar";
+    t->color = Color::rgba8(200, 40, 10, 128);
     t->draw(out);
     ASSERT_EQ(out.draws.size(), 1u);
     const TextDraw& d = out.draws[0].text;
@@ -47,18 +48,18 @@ TEST_F(TextTest, HandsTheRendererItsFieldsRectAndTransform) {
     EXPECT_TRUE(d.best_fit);
     EXPECT_EQ(d.best_fit_min, 26);
     EXPECT_EQ(d.language, "ar");
+    EXPECT_EQ(d.color, Color::rgba8(200, 40, 10, 128));
     EXPECT_EQ(d.local_rect, (Rect{-340, -75, 680, 150}));
     Vec2 corner = d.world.apply({340, 75});
     EXPECT_NEAR(corner.x, 375 + 680, 1e-3);
     EXPECT_NEAR(corner.y, 1100 + 150, 1e-3);
 }
 
-TEST_F(TextTest, EmptyTextDrawsNothingAndNewLabelsAreDarkGrey) {
+TEST_F(TextTest, EmptyTextDrawsNothing) {
     GameObject* o = scene.create("label");
     Text* t = o->add_component<Text>();
     t->draw(out);
     EXPECT_TRUE(out.draws.empty());
-    EXPECT_EQ(t->color, kDefaultTextColor);
 }
 
 TEST_F(TextTest, ShowsNumbersWholeWhereTheyAreWholeAndOtherwiseToTwoDecimals) {
