@@ -12,7 +12,8 @@ namespace wz::game {
 class Level50 : public ComponentOf<Level50, LevelScript> {
 public:
     static constexpr int kAnswer = 80021;
-    static constexpr const char* kArabicAnswer = "٨٠٠٢١";
+    // What an Arabic keyboard types; the game itself never shows these digits.
+    static constexpr const char* kArabicAnswer = "٨٠٠٢١";  // typed, not shown
     static constexpr float kPassDelay = 1.5f;
 
     Ref<GameObject> correct;
