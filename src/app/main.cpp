@@ -4,6 +4,8 @@
 #include <future>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -96,6 +98,16 @@ bool read_setup(const CommandLine& cl, wz::PlaySetup& setup, std::string& error)
     return true;
 }
 
+// Whether this data folder has never had the game in a window, noting that it now has: the
+// first window shows the desk's key table, later ones only on its key.
+bool first_window_start(const std::string& data_dir) {
+    const std::filesystem::path marker = std::filesystem::path(data_dir) / "window-keys-shown";
+    std::error_code ec;
+    if (std::filesystem::exists(marker, ec)) return false;
+    std::ofstream(marker) << "the key table was shown in the window; F3 shows it again\n";
+    return true;
+}
+
 // The game in a window on the player's own data folder, until the window is closed.
 int run_game_window(wz::PlayHost& host, const wz::PlayOptions& options, int ad_failures) {
     const wz::PlaySetup& setup = options.defaults;
@@ -131,7 +143,9 @@ int run_game_window(wz::PlayHost& host, const wz::PlayOptions& options, int ad_f
     // Synthesising the game's sounds takes longer than showing its first frame, so the window
     // opens at once and the real device takes over from the silent recorder when they are done.
     std::future<wz::SoundBank> sounds = std::async(std::launch::async, wz::SoundBank::standard);
-    int code = wz::run_window(engine, {}, [&sounds](wz::Engine& e) {
+    wz::WindowOptions window_options;
+    window_options.show_keys = first_window_start(data_dir);
+    int code = wz::run_window(engine, window_options, [&sounds](wz::Engine& e) {
         if (!sounds.valid() || sounds.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
         auto device = std::make_unique<wz::SdlAudio>(sounds.get());

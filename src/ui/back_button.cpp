@@ -51,7 +51,7 @@ void UIManager::OnBackButtonClick() {
             break;
         case GameState::GetKeyStore:
             GameManager::gameState = GameState::Play;
-            ShowGetKeyPanel();
+            ReturnFromKeyStore();
             break;
         case GameState::Ach:
             CallPanelOperation("HideAchPanel");

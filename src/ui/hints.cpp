@@ -81,6 +81,15 @@ void UIManager::ShowGetKeyPanel() {
     hide(noKeysHintPanel);
 }
 
+// The player went to the store for keys; with some now in hand the panel offers the hints they
+// pay for, not yet another video.
+void UIManager::ReturnFromKeyStore() {
+    ShowGetKeyPanel();
+    if (GameManager::KeyNum <= 0) return;
+    display(haveKeysHintPanel);
+    hide(getKeysHintPanel);
+}
+
 void UIManager::ShowGetKeysStorePanel() {
     if (GameManager::gameState != GameState::Play) return;
     ClickFeedback();

@@ -126,6 +126,8 @@ public:
     void UnlockNextHint();
     void HideHintPanel();
     void ShowGetKeyPanel();
+    // Back from the key store to the hint panel, showing what the balance now affords.
+    void ReturnFromKeyStore();
     void ShowGetKeysStorePanel();
     // UI shell: keys for videos, skipping, the bonus panel.
     void GetKeyForWatchVideo();

@@ -28,9 +28,11 @@ void DrawList::replay(Renderer& out) const {
     out.end_frame();
 }
 
-bool RestingPresenter::draw(Scene& scene, Color clear) {
+bool RestingPresenter::draw(Scene& scene, Color clear,
+                            const std::function<void(Renderer&)>& overlay) {
     next_.begin_frame(clear);
     draw_scene(scene, next_);
+    if (overlay) overlay(next_);
     if (valid_ && next_.same_picture(shown_)) {
         ++rested_;
         return false;

@@ -19,6 +19,7 @@
 #include "platform/scene/scene.h"
 #include "platform/services/resources.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace wz::game {
@@ -34,7 +35,10 @@ constexpr float kBottomBand = 250;
 constexpr float kTopBar = 200;
 
 // Objects whose names the game fixes instead of the field's name.
-const std::map<std::string, std::string> kFixedNames = {{"red", "Red"}, {"yellow", "Yellow"}};
+const std::map<std::string, std::string> kFixedNames = {{"red", "Red"},
+                                                        {"yellow", "Yellow"},
+                                                        {"numberText_1", "Number_Text_1"},
+                                                        {"numberText_2", "Number_Text_2"}};
 // Object fields the script fills while it runs, which the layout leaves empty: a dragged item,
 // the shell's level label (levels 33 and 37), the button inside level 40's answer.
 const std::set<std::string> kRuntimeFields = {"dragedItem", "correctArea", "circleButton"};
@@ -160,6 +164,40 @@ TEST_P(LevelLayouts, StayInsideTheScreenAndOutOfTheBottomBand) {
         EXPECT_GT(b.y, kBottomBand) << g.path();
         EXPECT_LE(b.y + b.h, kScreenHeight - kTopBar) << g.path();
     });
+}
+
+// The scene is drawn on its panel ("Back"): nothing of it hangs over the panel's edge into the
+// question or the screen's margin. The question and the look-alike of a shell button are not
+// the scene's.
+TEST_P(LevelLayouts, TheSceneStaysOnItsPanel) {
+    LayoutResult r = load(screen());
+    ASSERT_TRUE(r.ok()) << r.error_text();
+    GameObject* back = r.root->find("Back");
+    ASSERT_NE(back, nullptr) << "no scene panel";
+    const Rect panel = back->rect().world_bounds();
+    for_each_object(*r.root, [&](GameObject& g) {
+        if (!g.get_component<Graphic>() || &g == back) return;
+        for (const GameObject* up = &g; up; up = up->parent())
+            if (up->name() == "questionText" || kOverTheShell.count(up->name())) return;
+        const Rect b = g.rect().world_bounds();
+        if (b.w == 0 && b.h == 0) return;
+        constexpr float kSlack = 0.5f;  // rounding of rotated bounds
+        EXPECT_GE(b.x, panel.x - kSlack) << g.path();
+        EXPECT_LE(b.x + b.w, panel.x + panel.w + kSlack) << g.path();
+        EXPECT_GE(b.y, panel.y - kSlack) << g.path();
+        EXPECT_LE(b.y + b.h, panel.y + panel.h + kSlack) << g.path();
+    });
+}
+
+// One tick marks every right answer, the one the pass panel shows too.
+TEST_P(LevelLayouts, MarksTheRightAnswerWithTheGamesOneTick) {
+    LayoutResult r = load(engine_.scene().templates());
+    ASSERT_TRUE(r.ok()) << r.error_text();
+    GameObject* correct = r.root->find_descendant("correct");
+    if (!correct) return;  // a level whose answer shows itself
+    const Image* tick = correct->get_component<Image>();
+    ASSERT_NE(tick, nullptr) << correct->path();
+    EXPECT_EQ(tick->sprite_name(), "ui/tick_badge") << correct->path();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, LevelLayouts, ::testing::ValuesIn(existing_layouts()),

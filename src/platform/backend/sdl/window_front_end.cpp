@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/backend/sdl/sdl_renderer.h"
+#include "platform/backend/sdl/window_overlay.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
@@ -166,7 +167,16 @@ void GameWindow::handle(const SDL_Event& e, Input& input, bool forward_input) {
 
 bool GameWindow::draw(Engine& engine) {
     if (!ok()) return false;
-    return presenter_->draw(engine.scene(), kClearColour);
+    // The desk's view of the phone, over the game and never part of it.
+    return presenter_->draw(engine.scene(), kClearColour, [this](Renderer& out) {
+        Vec3 gravity = input_.acceleration();
+        if (shows_pose(gravity)) {
+            std::optional<Vec2> turn = input_.turn();
+            draw_pose_indicator(out, turn ? PhoneTurn{turn->x, turn->y}
+                                          : turn_for_gravity(gravity));
+        }
+        if (input_.keys_shown()) draw_key_table(out);
+    });
 }
 
 void GameWindow::pace() {
@@ -193,6 +203,7 @@ int run_window(Engine& engine, const WindowOptions& options,
         Log::error("window: " + window.error());
         return kWindowFailed;
     }
+    window.show_keys(options.show_keys);
     const float dt = 1.f / float(std::max(1, options.frames_per_second));
     long frames = 0;
     while (window.poll(engine)) {

@@ -39,6 +39,7 @@ struct WindowOptions {
     long max_frames = 0;        // stop after this many frames (checks and demos); 0: until closed
     bool software = false;      // use SDL's software renderer even where a faster one exists
     PathResolver resolve_path;  // where content/ is found; unset: game_files_root()
+    bool show_keys = false;     // open with the key table over the game (a first start)
 };
 
 // One window and its renderer. The frame loop is the caller's (run_window below is the usual
@@ -73,6 +74,8 @@ public:
     SDL_Window* sdl_window() { return window_; }
     const WindowInput& input_mapping() const { return input_; }
     const RestingPresenter& presenter() const { return *presenter_; }
+    // Shows or hides the key table over the game, as its key does.
+    void show_keys(bool shown) { input_.show_keys(shown); }
 
 private:
     void update_view();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/backend/sdl/window_overlay.h"
 #include "platform/input/input.h"
 
 namespace wz {
@@ -70,6 +71,10 @@ WindowView::WindowView(Vec2 window_size, Vec2 output_size, Vec2 logical_size)
                float(std::lround((output_.y - logical_.y * scale) / 2)),
                std::max(1.f, float(std::lround(logical_.x * scale))),
                std::max(1.f, float(std::lround(logical_.y * scale)))};
+}
+
+float WindowView::logical_per_point() const {
+    return output_.x / window_.x * logical_.x / screen_.w;
 }
 
 Vec2 WindowView::unclamped(Vec2 window_point) const {
@@ -218,6 +223,10 @@ void WindowInput::mouse_motion(const SDL_Event& e, std::vector<InputEvent>& out)
     // second finger.
     if (e.motion.which == SDL_TOUCH_MOUSEID) return;
     mouse_ = Vec2(float(e.motion.x), float(e.motion.y));
+    if (turn_from_) {
+        turn_to(*mouse_);
+        return;
+    }
     if (Finger* f = find(Source::Mouse, kMouseKey)) {
         f->position = view_.to_logical_clamped(*mouse_);
         out.push_back(InputEvent::finger_move(f->id, f->position));
@@ -229,9 +238,38 @@ void WindowInput::mouse_motion(const SDL_Event& e, std::vector<InputEvent>& out)
         out.push_back(InputEvent::finger_move(kMouseFinger, *p));
 }
 
+void WindowInput::turn_to(Vec2 window_point) {
+    Vec2 moved = (window_point - *turn_from_) * view_.logical_per_point();
+    Vec2 half_screen = view_.logical_size() * 0.5f;
+    // Window points run down the screen; the mouse moved up tips the top edge away.
+    turn_ = {std::clamp(-moved.y / half_screen.y * kTurnMaxPitch, -kTurnMaxPitch, kTurnMaxPitch),
+             std::clamp(moved.x / half_screen.x * kTurnMaxRoll, -kTurnMaxRoll, kTurnMaxRoll)};
+}
+
+std::optional<Vec2> WindowInput::turn() const {
+    if (!turn_from_) return std::nullopt;
+    return turn_;
+}
+
 void WindowInput::mouse_button(const SDL_Event& e, bool down, std::vector<InputEvent>& out) {
-    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-    mouse_ = Vec2(float(e.button.x), float(e.button.y));
+    if (e.button.which == SDL_TOUCH_MOUSEID) return;
+    Vec2 at{float(e.button.x), float(e.button.y)};
+    if (e.button.button == SDL_BUTTON_RIGHT) {
+        mouse_ = at;
+        if (!down) {
+            turn_from_.reset();
+        } else if (!away() && !turn_from_) {
+            turn_from_ = at;
+            turn_ = {};
+        }
+        return;
+    }
+    if (e.button.button != SDL_BUTTON_LEFT) return;
+    mouse_ = at;
+    if (down && keys_shown_) {
+        keys_shown_ = false;  // the click that puts the table away touches nothing beneath
+        return;
+    }
     if (!down) {
         lift(Source::Mouse, kMouseKey, view_.to_logical_clamped(*mouse_), out);
         return;
@@ -260,6 +298,10 @@ void WindowInput::touch(const SDL_Event& e, std::vector<InputEvent>& out) {
         return;
     }
     if (e.type != SDL_FINGERDOWN) return;
+    if (keys_shown_) {
+        keys_shown_ = false;
+        return;
+    }
     auto p = view_.to_logical(window_point);
     if (!p) return;
     bool was_away = away();
@@ -284,6 +326,10 @@ void WindowInput::key(const SDL_Event& e, bool down, std::vector<InputEvent>& ou
         tilts_held_.erase(action);
         std::erase(poses_held_, action);
         if (action == WindowAction::Shake) shaking_ = false;
+        return;
+    }
+    if (action == WindowAction::ShowKeys || (keys_shown_ && action == WindowAction::Back)) {
+        keys_shown_ = action == WindowAction::ShowKeys && !keys_shown_;
         return;
     }
     if (is_hold(action) && typing_ && is_digit_key(code)) action = WindowAction::Keys;
@@ -350,12 +396,16 @@ void WindowInput::leave(std::vector<InputEvent>& out) {
     tilts_held_.clear();
     poses_held_.clear();
     shaking_ = false;
+    turn_from_.reset();
 }
 
 // ---- once a frame ----
 
 Vec3 WindowInput::acceleration() const {
     if (shaking_) return {shake_positive_ ? kShakeAcceleration : -kShakeAcceleration, 0, 0};
+    // Tipped over about the screen's width, then spun in the plane the player looks at, so the
+    // mouse moved sideways always turns the phone as the player sees it.
+    if (turn_from_ && turn_ != Vec2{}) return gravity_for_turn({turn_.x, turn_.y});
     auto held = [&](WindowAction a) { return tilts_held_.count(a) ? 1.f : 0.f; };
     if (!poses_held_.empty()) {
         // Upside down with an arrow held leans the turned phone that way, a pose some levels

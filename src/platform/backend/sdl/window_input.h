@@ -29,6 +29,9 @@ public:
     // differ on high-density displays.
     WindowView(Vec2 window_size, Vec2 output_size, Vec2 logical_size);
 
+    // Logical units per window point: how far a mouse movement goes on the screen.
+    float logical_per_point() const;
+
     // The logical point under a window point, y up from the bottom of the screen; nothing when
     // the point is in the bars or outside the window.
     std::optional<Vec2> to_logical(Vec2 window_point) const;
@@ -59,6 +62,11 @@ constexpr float kUpsideDownLean = 0.6f;
 constexpr Vec3 kFaceDown{0, 0, 1};
 constexpr Vec3 kFaceUp{0, 0, -1};
 constexpr float kShakeAcceleration = 6.f;  // in g, flipping sign every frame
+// The right mouse button turns the phone: the mouse moved up by half the screen's height tips
+// the top edge away until the phone is upside down (180 degrees, also the furthest it goes),
+// and moved sideways by half the screen's width rolls it onto its side (90, also the limit).
+constexpr float kTurnMaxPitch = 180.f;
+constexpr float kTurnMaxRoll = 90.f;
 // The wheel pinch: its fingers land this far apart, move by this factor per wheel notch, stay
 // within these spans, and lift after this many frames without a notch.
 constexpr float kPinchStartSpan = 200.f;
@@ -87,8 +95,16 @@ public:
     // frame while shaking) and the wheel pinch's fingers.
     std::vector<InputEvent> end_of_frame();
 
-    // The accelerometer reading the held keys stand for.
+    // The accelerometer reading the held keys, or the mouse turning the phone, stand for.
     Vec3 acceleration() const;
+    // The phone's turn under the right mouse button, in degrees: x the pitch (positive tips
+    // the top edge away), y the roll (positive lowers the right edge); nothing when not turning.
+    std::optional<Vec2> turn() const;
+
+    // The key table drawn over the game. While it shows, the click or key that hides it goes
+    // no further.
+    bool keys_shown() const { return keys_shown_; }
+    void show_keys(bool shown) { keys_shown_ = shown; }
     // Whether the app is away (window unfocused or minimised).
     bool away() const { return minimised_ || !has_focus_; }
     // Logical positions of the fingers down now, by finger id.
@@ -105,6 +121,7 @@ private:
 
     void mouse_button(const SDL_Event& e, bool down, std::vector<InputEvent>& out);
     void mouse_motion(const SDL_Event& e, std::vector<InputEvent>& out);
+    void turn_to(Vec2 window_point);
     void touch(const SDL_Event& e, std::vector<InputEvent>& out);
     void key(const SDL_Event& e, bool down, std::vector<InputEvent>& out);
     void window_event(const SDL_Event& e, std::vector<InputEvent>& out);
@@ -128,6 +145,10 @@ private:
     bool shaking_ = false;
     bool shake_positive_ = true;
     std::optional<Vec3> sent_acceleration_;
+
+    std::optional<Vec2> turn_from_;  // window point where the right button went down
+    Vec2 turn_;                      // pitch, roll in degrees
+    bool keys_shown_ = false;
 
     float pinch_notches_ = 0;
     float pinch_span_ = kPinchStartSpan;

@@ -29,6 +29,10 @@ std::vector<KeyHelp> make_table() {
          {SDLK_2, SDLK_F2}},
         {"Mouse wheel", A::WheelPinch,
          "pinch around the mouse: up spreads two fingers apart, down closes them"},
+        {"Right mouse button", A::TurnPhone,
+         "hold and move: turns the phone; up tips the top edge away from you, as far as upside "
+         "down, and sideways rolls it; a small phone in the corner shows the pose while it is "
+         "not upright, and letting go stands it up again"},
         {"Left", A::TiltLeft, "hold: tilt the phone to the left (x -0.8)", {SDLK_LEFT}},
         {"Right", A::TiltRight, "hold: tilt the phone to the right (x +0.8)", {SDLK_RIGHT}},
         {"Up", A::TiltForward, "hold: tilt the top edge away from you (z -0.8)", {SDLK_UP}},
@@ -37,9 +41,11 @@ std::vector<KeyHelp> make_table() {
         {"PageDown", A::FaceDown, "hold: lay the phone face down (0, 0, 1)", {SDLK_PAGEDOWN}},
         {"PageUp", A::FaceUp, "hold: lay the phone flat, face up (0, 0, -1)", {SDLK_PAGEUP}},
         {"End", A::Shake, "hold: shake the phone (x +6 and -6 on alternate frames)", {SDLK_END}},
+        {"F3", A::ShowKeys, "shows this table over the game (also on the first start); F3, a "
+         "click or Escape hides it", {SDLK_F3}},
         {"Escape", A::Back, "the phone's back key (the game sees the key Escape)", {SDLK_ESCAPE}},
         {"Other keys", A::Keys,
-         "letters, digits, Space, Return, Backspace, Tab, Shift and F3-F12 go to the game; "
+         "letters, digits, Space, Return, Backspace, Tab, Shift and F4-F12 go to the game; "
          "while a text field has the keyboard, 1 and 2 type digits (F1 and F2 still hold "
          "fingers)"},
         {"Leaving the window", A::LeaveApp,

@@ -24,6 +24,8 @@ enum class WindowAction {
     FaceDown,
     FaceUp,
     Shake,
+    TurnPhone,  // the right mouse button held and moved turns the phone
+    ShowKeys,   // this table, drawn over the game
     Back,      // the phone's back key
     Keys,      // every other key the engine knows goes to the game
     LeaveApp,  // switching away from the window, or minimising it

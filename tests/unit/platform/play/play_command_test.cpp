@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,41 +96,44 @@ TEST_F(PlayCommandTest, TheTerminalShowsWarningsOnlyUnlessVerbose) {
     EXPECT_NE(run.output.find("[warn] "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("engine-e2e.play: passed"), std::string::npos) << run.output;
     std::ifstream log(dir / "data" / "wizzle.log");
-    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const std::string logged((std::istreambuf_iterator<char>(log)),
+                             std::istreambuf_iterator<char>());
     for (const char* line : kProbeLines)
         EXPECT_NE(logged.find(line), std::string::npos) << line << " is not in wizzle.log";
 }
 
-TEST_F(PlayCommandTest, SyntaxErrorsNameEveryBadLineAndNothingRuns) {
-    Outcome run = play("bad-syntax.play");
-    EXPECT_EQ(run.exit_code, 1) << run.output;
-    const std::string file = kFixtures + "bad-syntax.play";
-    EXPECT_NE(run.output.find(file + ":4: expected a number of seconds but saw \"soon\""),
-              std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find(file + ":7: unknown statement \"tapp\""), std::string::npos)
-        << run.output;
-    EXPECT_EQ(run.output.find("probe tap"), std::string::npos) << "the tap on line 3 ran";
-}
-
-TEST_F(PlayCommandTest, AFailedExpectStopsTheScriptAndSaysWhatItSaw) {
-    Outcome run = play("failing-expect.play");
-    EXPECT_EQ(run.exit_code, 1) << run.output;
-    EXPECT_NE(run.output.find(kFixtures + "failing-expect.play:5: expected text \"hit #2\" but "
-                                          "saw text \"hit #1\""),
-              std::string::npos)
-        << run.output;
-    EXPECT_EQ(run.output.find("probe root"), std::string::npos) << "line 6 ran after the failure";
-}
-
-TEST_F(PlayCommandTest, GameChecksAreRefusedWithoutTheGame) {
-    Outcome run = play("needs-game.play");
-    EXPECT_EQ(run.exit_code, 1) << run.output;
-    EXPECT_NE(run.output.find(kFixtures + "needs-game.play:4: \"expect pass\" needs the game, "
-                                          "and the scene-file host has none"),
-              std::string::npos)
-        << run.output;
-    EXPECT_EQ(run.output.find("probe tap"), std::string::npos);
+// A script that cannot run to its end fails the run, names each line at fault with what it
+// expected, and runs nothing past the fault (nothing at all when the fault is found on reading).
+TEST_F(PlayCommandTest, AFaultNamesItsLineAndNothingAfterItRuns) {
+    struct Case {
+        const char* fixture;
+        std::vector<std::string> reports;
+        const char* not_run;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"bad-syntax.play",
+         {":4: expected a number of seconds but saw \"soon\"", ":7: unknown statement \"tapp\""},
+         "probe tap",
+         "the tap on line 3 ran"},
+        {"failing-expect.play",
+         {":5: expected text \"hit #2\" but saw text \"hit #1\""},
+         "probe root",
+         "line 6 ran after the failure"},
+        {"needs-game.play",
+         {":4: \"expect pass\" needs the game, and the scene-file host has none"},
+         "probe tap",
+         "a line ran before the refusal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Outcome run = play(c.fixture, "--verbose");  // so that a line that ran would show
+        EXPECT_EQ(run.exit_code, 1) << run.output;
+        for (const std::string& report : c.reports)
+            EXPECT_NE(run.output.find(kFixtures + c.fixture + report), std::string::npos)
+                << report << "\n" << run.output;
+        EXPECT_EQ(run.output.find(c.not_run), std::string::npos) << c.why;
+    }
 }
 
 TEST_F(PlayCommandTest, OneFailingScriptFailsTheRunButTheOthersStillPlay) {
@@ -160,7 +164,8 @@ TEST_F(PlayCommandTest, BadFlagsExitWithUsageCode) {
     Outcome help = wizzle("--help");
     EXPECT_EQ(help.exit_code, 0);
     for (const char* flag : {"--headless", "--play", "--data-dir", "--lang", "--screen", "--seed",
-                             "--now", "--device", "--screenshot", "--demo", "--scene"})
+                             "--now", "--device", "--screenshot", "--demo", "--scene",
+                             "--verbose"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
 }
 

@@ -401,6 +401,74 @@ TEST_F(WindowInputTest, AnArrowLeansThePhoneThatIsHeldUpsideDown) {
     }
 }
 
+// In the 1000 x 800 window a window point is 750 / 450 logical units, so 400.2 points up is
+// half the screen's height (a turn of 180 degrees) and 112.5 points sideways a quarter of its
+// width (a roll of 45).
+TEST_F(WindowInputTest, TheRightButtonTurnsThePhoneAsFarAsUpsideDownAndLettingGoStandsItUp) {
+    struct Case {
+        const char* what;
+        int dx, dy;  // window points the mouse moves with the button held
+        Vec3 expected;
+    };
+    const float h = std::sqrt(0.5f);
+    const Case cases[] = {
+        {"a quarter turn up lays it face up", 0, -200, {0, 0, -1}},
+        {"three quarters up tips it over and back", 0, -300, {0, h, -h}},
+        {"further than upside down stays upside down", 0, -700, kUpsideDown},
+        {"down tips the top edge towards the player", 0, 100, {0, -h, h}},
+        {"sideways rolls it in the screen's plane", 112, 0, {h, -h, 0}},
+        {"a roll stops on the phone's side", -900, 0, {-1, 0, 0}},
+        {"rolled and tipped over together", 112, -300, {h, 0.5f, -0.5f}},
+    };
+    for (const auto& [what, dx, dy, expected] : cases) {
+        SCOPED_TRACE(what);
+        feed({mouse_motion(500, 400)});
+        EXPECT_EQ(feed({mouse_button(true, 500, 400, SDL_BUTTON_RIGHT),
+                        mouse_motion(500 + dx, 400 + dy)}),
+                  Lines{});  // no finger touches the screen, and none hovers
+        Vec3 a = input_.acceleration();
+        EXPECT_NEAR(a.x, expected.x, 0.01);
+        EXPECT_NEAR(a.y, expected.y, 0.01);
+        EXPECT_NEAR(a.z, expected.z, 0.01);
+        EXPECT_EQ(frame().size(), 1u);
+        feed({mouse_button(false, 500 + dx, 400 + dy, SDL_BUTTON_RIGHT)});
+        EXPECT_EQ(input_.acceleration(), kUprightAcceleration);
+        EXPECT_FALSE(input_.turn());
+        frame();
+    }
+}
+
+TEST_F(WindowInputTest, TurningOverPoursTheWayATippedGlassDoesOnTheWay) {
+    // Level 25's pour: the top pointing down but not stood on its head. A steady drag up
+    // passes through it before reaching upside down.
+    feed({mouse_button(true, 500, 600, SDL_BUTTON_RIGHT)});
+    bool poured = false;
+    for (int y = 600; y >= 100; y -= 10) {
+        feed({mouse_motion(500, y)});
+        Vec3 a = input_.acceleration();
+        poured = poured || (a.y > 0.6f && a.xy().length() < 0.9f);
+    }
+    EXPECT_TRUE(poured);
+    EXPECT_NEAR(input_.acceleration().y, 1, 1e-5) << "the drag ends with the phone on its head";
+}
+
+TEST_F(WindowInputTest, TheKeyTableShowsOnItsKeyAndTheClickThatHidesItTouchesNothing) {
+    EXPECT_FALSE(input_.keys_shown());
+    EXPECT_EQ(feed({key(true, SDLK_F3), key(false, SDLK_F3)}), Lines{});
+    EXPECT_TRUE(input_.keys_shown());
+    EXPECT_EQ(feed({mouse_button(true, 500, 400), mouse_button(false, 500, 400)}), Lines{});
+    EXPECT_FALSE(input_.keys_shown());
+    input_.show_keys(true);  // the first start
+    EXPECT_EQ(feed({key(true, SDLK_ESCAPE), key(false, SDLK_ESCAPE)}), Lines{});
+    EXPECT_FALSE(input_.keys_shown());
+    feed({key(true, SDLK_F3)});
+    EXPECT_EQ(feed({key(false, SDLK_F3), key(true, SDLK_F3)}), Lines{});
+    EXPECT_FALSE(input_.keys_shown());
+    // Hidden, the same keys and clicks are the game's again.
+    EXPECT_EQ(feed({key(true, SDLK_ESCAPE), mouse_button(true, 500, 400)}),
+              (Lines{"key down Escape", "down 0 375,667"}));
+}
+
 TEST_F(WindowInputTest, ShakingAlternatesEveryFrameAndStopsWithItsKey) {
     feed({key(true, SDLK_RIGHT), key(true, SDLK_END)});
     EXPECT_EQ(frame(), Lines{"tilt 6,0,0"});
