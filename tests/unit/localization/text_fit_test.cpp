@@ -200,7 +200,7 @@ TEST_P(TextFit, EveryLevelsTextsFit) {
         sized->languageText = label;
         sized->TransferSize();
     }
-    for (const Ref<GameObject>& layout : LevelCatalog::Range(1, kLastLayout)) {
+    for (const Ref<GameObject>& layout : LevelCatalog::Layouts(1, kLastLayout)) {
         GameObject* question = layout->find("questionText");
         ASSERT_NE(question, nullptr);
         LgTransfer* lg = question->get_component<LgTransfer>();
