@@ -1,20 +1,13 @@
 // GameManager: the key balance, the scene's start-up of state and mode, and the debug keys.
 #include "core/game_manager.h"
 
+#include "core/game_hooks.h"
 #include "core/tag_ids.h"
-#include "flow/cha_level_manager.h"
-#include "flow/christmas_level_manager.h"
-#include "flow/level_manager.h"
-#include "localization/language_manager.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "platform/services/services.h"
-#include "platform/ui/text.h"
-#include "ui/game_log.h"
-#include "ui/show_hide.h"
-#include "ui/ui_manager.h"
 
 namespace wz::game {
 namespace {
@@ -26,20 +19,6 @@ constexpr const char* kForcePassKey = "F";
 constexpr const char* kShowPassKey = "G";
 // The pass message is the fourth text of a level: 4N.
 constexpr int kTextsPerLevel = 4;
-
-// Languages whose digits read better in the shell's fallback font.
-bool key_label_needs_arial(TextLanguage language) {
-    switch (language) {
-        case TextLanguage::Japanese:
-        case TextLanguage::Russian:
-        case TextLanguage::Korean:
-        case TextLanguage::Ukrainian:
-        case TextLanguage::Romanian:
-            return true;
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -96,23 +75,15 @@ void GameManager::ResetClassState() {
 
 void GameManager::UpdateKeys(int num) {
     KeyNum += num;
-    UIManager* ui = UIManager::instance.get();
-    if (ui)
-        if (Text* label = ui->keyText.get()) label->text = std::to_string(KeyNum);
+    const GameHooks& hooks = game_hooks();
+    if (hooks.show_key_count) hooks.show_key_count(KeyNum);
     prefs().set_int(TagIDs::keyNum, KeyNum);
-    if (num < 0)
-        if (GameLog* log = GameLog::instance.get())
-            log->ConsumeKeyLog(std::to_string(num), std::to_string(KeyNum));
+    if (num < 0 && hooks.log_keys_spent) hooks.log_keys_spent(num, KeyNum);
     SetKeyTextSize();
 }
 
 void GameManager::SetKeyTextSize() {
-    UIManager* ui = UIManager::instance.get();
-    Text* label = ui ? ui->keyText.get() : nullptr;
-    if (!label) return;
-    label->text = std::to_string(KeyNum);
-    if (auto size = key_text_size(KeyNum)) label->font_size = *size;
-    if (key_label_needs_arial(LanguageManager::language)) label->font = ui->arialFont;
+    if (const auto& show = game_hooks().show_key_balance) show(KeyNum);
 }
 
 void GameManager::CancelLimit() {
@@ -127,32 +98,16 @@ void GameManager::update(float dt) {
 
 void GameManager::ForcePass() {
     gameState = GameState::Play;
-    if (UIManager* ui = UIManager::instance.get()) {
-        hide(ui->gameMenuPnl);
-        hide(ui->gamePassPanel);
-        display(ui->gamePlayPnl);
-    }
-    if (const int set = challenge_set(gameMode)) {
-        if (ChaLevelManager* cm = ChaLevelManager::instance.get()) {
-            cm->UnlockNextCha(set);
-            cm->InstantiateChaLevel(set, ChaLevelManager::CurLevelNum(set));
-        }
-    } else if (gameMode == GameMode::Christmas) {
-        if (ChristmasLevelManager* xm = ChristmasLevelManager::instance.get()) {
-            xm->UnlockNextLevel();
-            xm->InstantiateNewLevel(ChristmasLevelManager::curLevelNum);
-        }
-    } else if (LevelManager* lm = LevelManager::instance.get()) {
-        lm->UnlockNextLevel();
-        lm->InstantiateNewLevel(LevelManager::curLevelNum);
-    }
+    const GameHooks& hooks = game_hooks();
+    if (hooks.show_play_panel) hooks.show_play_panel();
+    if (hooks.force_pass) hooks.force_pass(gameMode);
 }
 
 void GameManager::ShowPass() {
-    UIManager* ui = UIManager::instance.get();
-    if (!ui) return;
-    ui->SetPassedMessage(LevelManager::curLevelNum * kTextsPerLevel);
-    ui->GamePassCallback();
+    const GameHooks& hooks = game_hooks();
+    const int level = hooks.classic_level_num ? hooks.classic_level_num() : 1;
+    if (hooks.set_passed_message) hooks.set_passed_message(level * kTextsPerLevel);
+    if (hooks.game_pass_callback) hooks.game_pass_callback();
 }
 
 void register_game_manager_type(TypeRegistry& r) {

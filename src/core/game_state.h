@@ -37,6 +37,8 @@ enum class GameMode {
 };
 
 inline constexpr int kChallengeSets = 5;
+// A set's best-level counter at this value means all its levels are passed.
+inline constexpr int kChallengeFinished = 11;
 
 const char* game_state_name(GameState state);
 // The saved name of a mode ("Classic", "Cha3"), which is also its name in play scripts.

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/discarded.h"
+#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/object_names.h"
-#include "flow/level_clones.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/services/services.h"
-#include "ui/ui_manager.h"
 
 namespace wz::game {
 
@@ -25,7 +25,7 @@ bool LevelScript::StartContract(bool prepare_hints, bool clear_latch) {
     level_number_ = *n;
     id = 4 * *n - 3;
     if (prepare_hints)
-        if (UIManager* ui = UIManager::instance.get()) ui->SetHintMessage(id + 1, id + 2);
+        if (const auto& prepare = game_hooks().set_hint_message) prepare(id + 1, id + 2);
     return true;
 }
 
@@ -36,7 +36,7 @@ void LevelScript::Succeed(GameObject* correct, float pass_delay, PassBy by, bool
             Succeed(shown.get(), pass_delay, by, to_front);
         }))
         return;
-    if (UIManager* ui = UIManager::instance.get()) ui->DoVibrate(kHapticSuccess);
+    if (const auto& vibrate = game_hooks().vibrate) vibrate(kHapticSuccess);
     if (correct) {
         correct->set_active(true);
         if (to_front) correct->set_as_last_sibling();
@@ -53,7 +53,7 @@ bool LevelScript::CanonicalCorrect(GameObject* correct, float pass_delay, PassBy
 }
 
 void LevelScript::ShowWrong(GameObject* wrong, float hide_after, bool to_front) {
-    if (UIManager* ui = UIManager::instance.get()) ui->DoVibrate(kHapticFailure);
+    if (const auto& vibrate = game_hooks().vibrate) vibrate(kHapticFailure);
     if (!wrong) return;
     wrong->set_active(true);
     if (to_front) wrong->set_as_last_sibling();
@@ -85,10 +85,9 @@ void LevelScript::LevelPass() {
     if (Discarded()) return;
     if (HoldWhileOffScreen([this] { LevelPass(); })) return;
     pass_reported_ = true;
-    if (UIManager* ui = UIManager::instance.get()) {
-        ui->GamePass();
-        ui->SetPassedMessage(id + 3);
-    }
+    const GameHooks& hooks = game_hooks();
+    if (hooks.game_pass) hooks.game_pass();
+    if (hooks.set_passed_message) hooks.set_passed_message(id + 3);
 }
 
 bool LevelScript::IsIpad() const {

@@ -3,7 +3,8 @@
 
 namespace wz::game {
 
-// Once per process; later calls do nothing.
+// Once per process; later calls do nothing. Also fills in the core's hooks (game_hooks()).
+// Defined by the composition root (src/app/game_composition.cpp), which knows every layer.
 void register_game_types();
 
 }  // namespace wz::game

@@ -15,9 +15,6 @@ class PrefsStore;
 
 namespace wz::game {
 
-// A set's counter at this value means all its levels are passed.
-inline constexpr int kChallengeFinished = 11;
-
 class ChaLevelManager : public ComponentOf<ChaLevelManager> {
 public:
     static inline Ref<ChaLevelManager> instance;

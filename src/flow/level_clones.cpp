@@ -31,12 +31,6 @@ GameObject* clone_level(GameObject& level_template, GameObject* parent) {
     return scene->instantiate(level_template, parent);
 }
 
-bool being_discarded(const GameObject* object) {
-    for (const GameObject* o = object; o; o = o->parent())
-        if (o->destroy_queued()) return true;
-    return false;
-}
-
 void discard_level(Ref<GameObject>& clone) {
     GameObject* level = clone.get();
     clone.reset();

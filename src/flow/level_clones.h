@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/discarded.h"
 #include "platform/base/handle.h"
 #include "platform/scene/game_object.h"
 
@@ -26,9 +27,6 @@ GameObject* clone_level(GameObject& level_template, GameObject* parent);
 // timers and delayed calls owned by its components, tweens on its objects. A success step due
 // later in this same frame can then not reach the next level.
 void discard_level(Ref<GameObject>& clone);
-
-// Whether `object` or one of its parents is on its way out.
-bool being_discarded(const GameObject* object);
 
 // Adds a DragLimit to every active QuickDrag object under `root`.
 void add_drag_limits(GameObject* root);

@@ -11,7 +11,6 @@ constexpr float kRussianSize = 50;
 constexpr float kRussianLongSize = 42;
 constexpr int kRussianLongFrom = 100;
 constexpr float kThaiSize = 49;
-constexpr Vec2 kThaiRect{600, 123};
 constexpr float kTurkishSize = 53;
 constexpr float kUkrainianSize = 50;
 constexpr float kVietnameseSize = 55;
@@ -23,42 +22,44 @@ LevelLabelStyle level_label(TextLanguage language, bool hindi, int level_num, in
     switch (language) {
         // Logical order: the engine lays the word out right to left with the number after it.
         case TextLanguage::Arabic:
-            return {"المستوى " + n, {}, {}, {}};
-        case TextLanguage::Dutch:
+            return {"المستوى " + n, {}, {}};
+        case TextLanguage::Chinese:
+        case TextLanguage::ChineseSimplified:
+            return {"第 " + n + " 关", {}, {}};
+        case TextLanguage::ChineseTraditional:
+            return {"第 " + n + " 關", {}, {}};
         case TextLanguage::French:
-            return {"NIVEAU " + n, {}, {}, {}};
+            return {"NIVEAU " + n, {}, {}};
         case TextLanguage::Japanese:
-            return {"レベル " + n, LabelFont::Arial, kJapaneseSize, {}};
+            return {"レベル " + n, LabelFont::Arial, kJapaneseSize};
         case TextLanguage::Korean:
-            return {"레벨 " + n, LabelFont::Arial, kKoreanSize, {}};
+            return {"레벨 " + n, LabelFont::Arial, kKoreanSize};
         case TextLanguage::Polish:
-            return {"POZIOM " + n, {}, {}, {}};
+            return {"POZIOM " + n, {}, {}};
         case TextLanguage::Portuguese:
-            return {"FASE " + n, {}, {}, {}};
+            return {"FASE " + n, {}, {}};
         case TextLanguage::Romanian:
-            return {"NIVELUL " + n, LabelFont::Arial, kRomanianSize, {}};
+            return {"NIVELUL " + n, LabelFont::Arial, kRomanianSize};
         case TextLanguage::Russian:
-            return {"УРОВЕНЬ " + n,
-                    LabelFont::Arial,
-                    classic_level >= kRussianLongFrom ? kRussianLongSize : kRussianSize,
-                    {}};
+            return {"УРОВЕНЬ " + n, LabelFont::Arial,
+                    classic_level >= kRussianLongFrom ? kRussianLongSize : kRussianSize};
         case TextLanguage::Spanish:
-            return {"NIVEL " + n, {}, {}, {}};
+            return {"NIVEL " + n, {}, {}};
         case TextLanguage::Thai:
-            return {"เลเวล " + n, LabelFont::Thai, kThaiSize, kThaiRect};
+            return {"เลเวล " + n, LabelFont::Thai, kThaiSize};
         case TextLanguage::Turkish:
-            return {"SEVİYE " + n, LabelFont::Arial, kTurkishSize, {}};
+            return {"SEVİYE " + n, LabelFont::Arial, kTurkishSize};
         case TextLanguage::Ukrainian:
-            return {"РІВЕНЬ " + n, LabelFont::Arial, kUkrainianSize, {}};
+            return {"РІВЕНЬ " + n, LabelFont::Arial, kUkrainianSize};
         case TextLanguage::Vietnamese:
-            return {"MÀN " + n, LabelFont::Arial, kVietnameseSize, {}};
+            return {"MÀN " + n, LabelFont::Arial, kVietnameseSize};
         case TextLanguage::Unknown:
-            if (hindi) return {"लेवल " + n, {}, {}, {}};
+            if (hindi) return {"लेवल " + n, {}, {}};
             break;
         default:
             break;
     }
-    return {"LEVEL " + n, {}, {}, {}};
+    return {"LEVEL " + n, {}, {}};
 }
 
 }  // namespace wz::game

@@ -16,8 +16,6 @@ struct LevelLabelStyle {
     std::string text;
     std::optional<LabelFont> font;
     std::optional<float> size;
-    // The label's rectangle is resized first (Thai needs the room).
-    std::optional<Vec2> rect_size;
 };
 
 // The label for `level_num`. `hindi` is whether an Unknown language is Hindi (the device

@@ -103,7 +103,6 @@ void UIManager::ResetLevelData(int levelNum) {
     const bool hindi = language == TextLanguage::Unknown && LanguageManager::IsHindiOnAndroid();
     const LevelLabelStyle style = level_label(language, hindi, levelNum, LevelManager::curLevelNum);
     if (Text* label = levelText.get()) {
-        if (style.rect_size) label->rect_transform().set_size(*style.rect_size);
         // The Arabic word goes through the shaper like every Arabic line built in code.
         label->text = language == TextLanguage::Arabic ? shape_arabic(style.text) : style.text;
         if (style.font) label->font = *style.font == LabelFont::Thai ? notoThaiFont : arialFont;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_hooks.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/timer_service.h"
@@ -18,11 +19,6 @@ class TweenAnimation;
 }  // namespace wz
 
 namespace wz::game {
-
-// The haptic kinds the shell and the levels use (HapticKind).
-inline constexpr int kHapticLight = 1;
-inline constexpr int kHapticSuccess = 4;
-inline constexpr int kHapticFailure = 6;
 
 // What the hint labels show until a hint is bought.
 inline constexpr const char* kHiddenHint = "   ？ ？ ？";

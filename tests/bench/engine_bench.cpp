@@ -1,5 +1,11 @@
-// Frame cost of a busy scene and the cost of cloning a level-sized layout; prints, never asserts.
+// Frame cost of a busy scene, of the game's own main scene with a level on screen, and the cost
+// of cloning a level-sized layout; prints, never asserts.
 #include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "flow/game_boot.h"
+#include "flow/level_choice.h"
 
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
@@ -35,6 +41,15 @@ void build_tree(Scene& scene, GameObject* parent, int objects) {
     }
 }
 
+// A finger sweeping along a line across the screen, down for two seconds at a time, so
+// dispatch, raycasts and drags run as they do under a playing thumb.
+void move_finger(Engine& engine, int frame, float y) {
+    float x = float(100 + frame % 500);
+    if (frame % 120 == 0) engine.input().queue(InputEvent::finger_down(0, {x, y}));
+    else if (frame % 120 == 119) engine.input().queue(InputEvent::finger_up(0, {x, y}));
+    else engine.input().queue(InputEvent::finger_move(0, {x, y}));
+}
+
 void BM_FrameWith2000ObjectsAnd200Tweens(benchmark::State& state) {
     register_platform_types();
     Engine engine;
@@ -48,17 +63,30 @@ void BM_FrameWith2000ObjectsAnd200Tweens(benchmark::State& state) {
     engine.step(kFrame);
     int frame = 0;
     for (auto _ : state) {
-        // A finger moving over the scene keeps the dispatch and raycasts honest.
-        float x = float(100 + frame % 500);
-        if (frame % 120 == 0) engine.input().queue(InputEvent::finger_down(0, {x, 700}));
-        else if (frame % 120 == 119) engine.input().queue(InputEvent::finger_up(0, {x, 700}));
-        else engine.input().queue(InputEvent::finger_move(0, {x, 700}));
+        move_finger(engine, frame++, 700);
         engine.step(kFrame);
-        ++frame;
     }
     state.counters["objects"] = double(engine.scene().object_count());
 }
 BENCHMARK(BM_FrameWith2000ObjectsAnd200Tweens)->Unit(benchmark::kMicrosecond);
+
+// The real game: its main scene with every menu and board under it, and a level with things
+// to drag on screen, as a player has them.
+void BM_FrameMainSceneWithLevel(benchmark::State& state) {
+    Engine engine;
+    std::string error;
+    if (!game::boot_game(engine, error)) return state.SkipWithError(error.c_str());
+    for (int i = 0; i < 600 && !game::game_settled(engine); ++i) engine.step(kFrame);
+    if (!game::choose_level(engine, "classic", 2, error)) return state.SkipWithError(error.c_str());
+    for (int i = 0; i < 600 && !game::game_settled(engine); ++i) engine.step(kFrame);
+    int frame = 0;
+    for (auto _ : state) {
+        move_finger(engine, frame++, 900);
+        engine.step(kFrame);
+    }
+    state.counters["objects"] = double(engine.scene().object_count());
+}
+BENCHMARK(BM_FrameMainSceneWithLevel)->Unit(benchmark::kMicrosecond);
 
 void BM_Clone300NodeLayout(benchmark::State& state) {
     register_platform_types();

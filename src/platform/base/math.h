@@ -79,6 +79,7 @@ struct Affine {
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }
     static constexpr Affine translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+    constexpr bool operator==(const Affine&) const = default;
 };
 
 // Wraps an angle in degrees into [0, 360), as an engine reports Euler angles.

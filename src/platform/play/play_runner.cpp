@@ -1,5 +1,5 @@
-// Running play scripts: set-up, boots and restarts, input as a player's fingers would give it,
-// and the checks, each failure naming its line.
+// Running play scripts: set-up, boots and restarts, and input as a player's fingers would give
+// it, each failure naming its line; the checks are in play_expects.cpp.
 #include "platform/play/play_runner.h"
 
 #include <algorithm>
@@ -14,10 +14,7 @@
 #include "platform/input/input_event.h"
 #include "platform/play/play_front_end.h"
 #include "platform/play/play_targets.h"
-#include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
-#include "platform/services/haptics.h"
-#include "platform/services/services.h"
 
 namespace wz {
 namespace {
@@ -93,28 +90,6 @@ std::vector<std::string> characters(const std::string& text) {
         i += len;
     }
     return out;
-}
-
-// The text a target shows: the first of its components with a text field (a label, a field).
-const std::string* shown_text(GameObject& object, std::string& storage) {
-    for (const auto& c : object.components()) {
-        const FieldInfo* f = c->type().field("text");
-        if (!f || f->kind != ValueKind::String || !f->get) continue;
-        Value v = f->get(*c);
-        if (const std::string* s = v.as<std::string>()) {
-            storage = *s;
-            return &storage;
-        }
-    }
-    return nullptr;
-}
-
-std::string describe_pref(const PrefsStore& prefs, const std::string& key) {
-    if (!prefs.has_key(key)) return "none";
-    // A key read as the wrong kind gives the default, so two defaults tell the kinds apart.
-    const int a = prefs.get_int(key, 0), b = prefs.get_int(key, 1);
-    if (a == b) return std::to_string(a);
-    return quoted(prefs.get_string(key));
 }
 
 std::string make_temp_folder() {
@@ -293,6 +268,13 @@ bool PlayRunner::expect_failed(const std::string& where, const std::string& expe
     return fail(where, "expected " + expected + " but saw " + saw);
 }
 
+bool PlayRunner::resolve_target(const std::string& at, const PlayTarget& target,
+                                ResolvedTarget& out) {
+    out = resolve_play_target(*engine_, host_, target);
+    if (!out.ok()) return fail(at, out.error);
+    return true;
+}
+
 bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s) {
     const std::string line = script.file + ":" + std::to_string(s.line);
     // Messages other than failed expects quote the statement, so the line is easy to find.
@@ -341,14 +323,7 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
     if (!engine_ && !boot(at)) return false;
 
     auto resolve = [&](const PlayTarget& t, ResolvedTarget& out) {
-        out = resolve_play_target(*engine_, host_, t);
-        if (!out.ok()) return fail(at, out.error);
-        return true;
-    };
-    auto resolve_object = [&](const PlayTarget& t, ResolvedTarget& out) {
-        if (!resolve(t, out)) return false;
-        if (!out.object) return fail(at, "needs an object, not the point " + t.text);
-        return true;
+        return resolve_target(at, t, out);
     };
     const int finger = s.has_finger ? s.finger : 0;
 
@@ -528,69 +503,17 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
             return true;
 
         case PlayOp::ExpectPass:
-        case PlayOp::ExpectNoPass: {
-            const bool passed = host_.level_passed(*engine_);
-            const bool want = s.op == PlayOp::ExpectPass;
-            if (passed == want) return true;
-            return expect_failed(where, want ? "the level's pass" : "no pass",
-                                 passed ? "the level's pass" : "no pass");
-        }
-        case PlayOp::ExpectState: {
-            const std::string state = host_.game_state(*engine_);
-            return state == s.word || expect_failed(where, "state " + s.word, "state " + state);
-        }
-        case PlayOp::ExpectMode: {
-            const std::string mode = host_.game_mode(*engine_);
-            return mode == s.word || expect_failed(where, "mode " + s.word, "mode " + mode);
-        }
-        case PlayOp::ExpectKeys: {
-            const int keys = host_.keys(*engine_);
-            return keys == s.number || expect_failed(where, std::to_string(s.number) + " keys",
-                                                     std::to_string(keys) + " keys");
-        }
-        case PlayOp::ExpectPref: {
-            const std::string saw = describe_pref(*engine_->services().prefs, s.word);
-            const std::string want = s.pref.describe();
-            return saw == want || expect_failed(where, "pref " + s.word + " " + want,
-                                                "pref " + s.word + " " + saw);
-        }
+        case PlayOp::ExpectNoPass:
+        case PlayOp::ExpectState:
+        case PlayOp::ExpectMode:
+        case PlayOp::ExpectKeys:
+        case PlayOp::ExpectPref:
         case PlayOp::ExpectVisible:
-        case PlayOp::ExpectHidden: {
-            ResolvedTarget t;
-            if (!resolve_object(s.target, t)) return false;
-            const bool visible = t.object->active_in_hierarchy();
-            const bool want = s.op == PlayOp::ExpectVisible;
-            if (visible == want) return true;
-            return expect_failed(where, s.target.text + (want ? " visible" : " hidden"),
-                                 visible ? "it visible" : "it hidden");
-        }
-        case PlayOp::ExpectText: {
-            ResolvedTarget t;
-            if (!resolve_object(s.target, t)) return false;
-            std::string storage;
-            const std::string* text = shown_text(*t.object, storage);
-            if (!text) return fail(at, s.target.text + " shows no text");
-            return *text == s.word ||
-                   expect_failed(where, "text " + quoted(s.word), "text " + quoted(*text));
-        }
-        case PlayOp::ExpectHaptic: {
-            const std::vector<HapticKind> seen =
-                engine_->services().haptics.take_since_last_check();
-            const auto want = HapticKind(s.number);
-            if (std::find(seen.begin(), seen.end(), want) != seen.end()) return true;
-            std::string saw;
-            for (HapticKind k : seen)
-                saw += (saw.empty() ? "" : ", ") + std::string(haptic_kind_name(k));
-            return expect_failed(where, "haptic " + std::string(haptic_kind_name(want)),
-                                 saw.empty() ? "no haptic" : "haptic " + saw);
-        }
-        case PlayOp::ExpectLog: {
-            if (Log::contains(s.word)) return true;
-            const auto& recent = Log::recent();
-            return expect_failed(
-                where, "a log line containing " + quoted(s.word),
-                recent.empty() ? "no log lines" : "none (last: " + quoted(recent.back()) + ")");
-        }
+        case PlayOp::ExpectHidden:
+        case PlayOp::ExpectText:
+        case PlayOp::ExpectHaptic:
+        case PlayOp::ExpectLog:
+            return step_expect(s, where, at);
         case PlayOp::Screenshot:
             return screenshot(at, s.word);
         default:

@@ -16,6 +16,7 @@ namespace wz {
 
 class Engine;
 class PlayFrontEnd;
+struct ResolvedTarget;
 
 // Every frame of a play script is exactly this long, so runs are repeatable.
 constexpr float kPlayFrame = 1.f / 60.f;
@@ -53,6 +54,12 @@ private:
     bool run_statements(const PlayScript& script, const std::string& data_dir);
     // Runs one statement; false after reporting a failure.
     bool step_statement(const PlayScript& script, const PlayStatement& s);
+    // The checks (play_expects.cpp): `where` names the line, `at` quotes the statement too.
+    bool step_expect(const PlayStatement& s, const std::string& where, const std::string& at);
+    // Resolves `target` on the live scene; false after reporting why nothing was found (or,
+    // for resolve_object, that a screen point was given where an object belongs).
+    bool resolve_target(const std::string& at, const PlayTarget& target, ResolvedTarget& out);
+    bool resolve_object(const std::string& at, const PlayTarget& target, ResolvedTarget& out);
     bool boot(const std::string& where);
     bool settle(const std::string& where);
     void shut_down();

@@ -34,6 +34,7 @@ struct ImageDraw {
     bool fill_clockwise = true;
     bool preserve_aspect = false;
     bool sliced = false;  // nine-slice with the borders the sprite table gives
+    bool operator==(const ImageDraw&) const = default;
 };
 
 // Nine-way text alignment inside the label's rect.
@@ -73,6 +74,7 @@ struct TextDraw {
     float line_spacing = 1;
     // BCP 47 hint choosing between the Japanese, Korean and Chinese forms of shared ideographs.
     std::string language;
+    bool operator==(const TextDraw&) const = default;
 };
 
 class Renderer {

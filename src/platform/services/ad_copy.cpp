@@ -9,63 +9,63 @@ namespace {
 
 constexpr std::string_view kSecondsMark = "{n}";
 
-const AdCopy kEnglish{"Advertisement", "Close early and there is no reward.",
+const AdCopy kEnglish{"Ad", "Advertisement", "Close early and there is no reward.",
                       "Close it any time with \u00d7.", "Reward in {n}", "Ends in {n}"};
 
 // Longest codes first, so "zh-Hant" is found before "zh".
 const std::array<std::pair<std::string_view, AdCopy>, 19> kCopies{{
     {"zh-Hant",
-     {"廣告", "提前關閉就拿不到獎勵。", "隨時點 × 關閉。", "{n} 秒後得到獎勵", "{n} 秒後結束"}},
+     {"廣告", "廣告", "提前關閉就拿不到獎勵。", "隨時點 × 關閉。", "{n} 秒後得到獎勵", "{n} 秒後結束"}},
     {"zh",
-     {"广告", "提前关闭就拿不到奖励。", "随时点 × 关闭。", "{n} 秒后获得奖励", "{n} 秒后结束"}},
+     {"广告", "广告", "提前关闭就拿不到奖励。", "随时点 × 关闭。", "{n} 秒后获得奖励", "{n} 秒后结束"}},
     {"ja",
-     {"広告", "途中で閉じると報酬はもらえません。", "× でいつでも閉じられます。",
+     {"広告", "広告", "途中で閉じると報酬はもらえません。", "× でいつでも閉じられます。",
       "あと {n} 秒で報酬", "あと {n} 秒で終了"}},
     {"ko",
-     {"광고", "일찍 닫으면 보상을 받을 수 없어요.", "× 를 눌러 언제든 닫을 수 있어요.",
+     {"광고", "광고", "일찍 닫으면 보상을 받을 수 없어요.", "× 를 눌러 언제든 닫을 수 있어요.",
       "{n}초 후 보상", "{n}초 후 종료"}},
     {"ar",
-     {"إعلان", "إذا أغلقته مبكرًا فلن تحصل على المكافأة.", "يمكنك إغلاقه في أي وقت بالضغط على ×.",
+     {"إعلان", "إعلان", "إذا أغلقته مبكرًا فلن تحصل على المكافأة.", "يمكنك إغلاقه في أي وقت بالضغط على ×.",
       "المكافأة بعد {n}", "ينتهي بعد {n}"}},
     {"es",
-     {"Anuncio", "Si lo cierras antes, no hay recompensa.", "Ciérralo cuando quieras con ×.",
+     {"Anuncio", "Anuncio", "Si lo cierras antes, no hay recompensa.", "Ciérralo cuando quieras con ×.",
       "Recompensa en {n}", "Termina en {n}"}},
     {"fr",
-     {"Publicité", "Fermez avant la fin et pas de récompense.",
+     {"Pub", "Publicité", "Fermez avant la fin et pas de récompense.",
       "Fermez-la quand vous voulez avec ×.", "Récompense dans {n}", "Fin dans {n}"}},
     {"de",
-     {"Werbung", "Wer vorher schließt, bekommt keine Belohnung.", "Jederzeit mit × schließen.",
+     {"Anzeige", "Werbung", "Wer vorher schließt, bekommt keine Belohnung.", "Jederzeit mit × schließen.",
       "Belohnung in {n}", "Endet in {n}"}},
     {"ru",
-     {"Реклама", "Закроете раньше — награды не будет.", "Закрыть можно в любой момент: ×.",
+     {"Реклама", "Реклама", "Закроете раньше — награды не будет.", "Закрыть можно в любой момент: ×.",
       "Награда через {n}", "Конец через {n}"}},
     {"uk",
-     {"Реклама", "Закриєте раніше — нагороди не буде.", "Закрити можна будь-коли: ×.",
+     {"Реклама", "Реклама", "Закриєте раніше — нагороди не буде.", "Закрити можна будь-коли: ×.",
       "Нагорода через {n}", "Кінець через {n}"}},
     {"pt",
-     {"Anúncio", "Se fechar antes, não há recompensa.", "Feche quando quiser no ×.",
+     {"Anúncio", "Anúncio", "Se fechar antes, não há recompensa.", "Feche quando quiser no ×.",
       "Recompensa em {n}", "Termina em {n}"}},
     {"id",
-     {"Iklan", "Tutup lebih awal, hadiahnya hilang.", "Tutup kapan saja dengan ×.",
+     {"Iklan", "Iklan", "Tutup lebih awal, hadiahnya hilang.", "Tutup kapan saja dengan ×.",
       "Hadiah dalam {n}", "Selesai dalam {n}"}},
     {"hi",
-     {"विज्ञापन", "पहले बंद करने पर इनाम नहीं मिलेगा।", "× दबाकर कभी भी बंद करें।", "{n} में इनाम",
+     {"विज्ञापन", "विज्ञापन", "पहले बंद करने पर इनाम नहीं मिलेगा।", "× दबाकर कभी भी बंद करें।", "{n} में इनाम",
       "{n} में ख़त्म"}},
     {"vi",
-     {"Quảng cáo", "Đóng sớm sẽ không nhận được thưởng.", "Bấm × để đóng bất cứ lúc nào.",
+     {"Quảng cáo", "Quảng cáo", "Đóng sớm sẽ không nhận được thưởng.", "Bấm × để đóng bất cứ lúc nào.",
       "Nhận thưởng sau {n}", "Kết thúc sau {n}"}},
     {"tr",
-     {"Reklam", "Erken kapatırsan ödül yok.", "İstediğin an × ile kapat.", "Ödüle {n} sn",
+     {"Reklam", "Reklam", "Erken kapatırsan ödül yok.", "İstediğin an × ile kapat.", "Ödüle {n} sn",
       "Bitişe {n} sn"}},
     {"pl",
-     {"Reklama", "Zamkniesz wcześniej — nie dostaniesz nagrody.",
+     {"Reklama", "Reklama", "Zamkniesz wcześniej — nie dostaniesz nagrody.",
       "Zamknij w każdej chwili przez ×.", "Nagroda za {n}", "Koniec za {n}"}},
-    {"th", {"โฆษณา", "ปิดก่อนจบจะไม่ได้รับรางวัล", "กด × เพื่อปิดได้ทุกเมื่อ", "รับรางวัลใน {n}", "จบใน {n}"}},
+    {"th", {"โฆษณา", "โฆษณา", "ปิดก่อนจบจะไม่ได้รับรางวัล", "กด × เพื่อปิดได้ทุกเมื่อ", "รับรางวัลใน {n}", "จบใน {n}"}},
     {"nl",
-     {"Advertentie", "Eerder sluiten betekent geen beloning.", "Sluit hem wanneer je wilt met ×.",
+     {"Reclame", "Advertentie", "Eerder sluiten betekent geen beloning.", "Sluit hem wanneer je wilt met ×.",
       "Beloning over {n}", "Klaar over {n}"}},
     {"ro",
-     {"Reclamă", "Dacă o închizi mai devreme, nu primești recompensa.",
+     {"Reclamă", "Reclamă", "Dacă o închizi mai devreme, nu primești recompensa.",
       "O poți închide oricând cu ×.", "Recompensă în {n}", "Se termină în {n}"}},
 }};
 
@@ -76,11 +76,22 @@ bool names_language(std::string_view language, std::string_view code) {
            language[code.size()] == '_';
 }
 
+const AdCopy* find_copy(std::string_view language) {
+    for (const auto& [code, copy] : kCopies)
+        if (names_language(language, code)) return &copy;
+    return nullptr;
+}
+
 }  // namespace
 
 const AdCopy& ad_copy_for(std::string_view language) {
-    for (const auto& [code, copy] : kCopies)
-        if (names_language(language, code)) return copy;
+    const AdCopy* copy = find_copy(language);
+    return copy ? *copy : kEnglish;
+}
+
+const AdCopy& ad_copy_for(std::string_view language, std::string_view locale) {
+    if (const AdCopy* copy = find_copy(language)) return *copy;
+    if (const AdCopy* copy = find_copy(locale)) return *copy;
     return kEnglish;
 }
 

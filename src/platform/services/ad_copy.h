@@ -8,6 +8,7 @@
 namespace wz {
 
 struct AdCopy {
+    const char* badge;              // the banner's small tag
     const char* title;              // over the advert, and the banner's caption
     const char* rewarded_note;      // a rewarded video closed early pays nothing
     const char* interstitial_note;  // an interstitial may be closed at once
@@ -18,6 +19,9 @@ struct AdCopy {
 
 // The copy for a device language code ("de", "zh-Hant", "pt-BR"); English for any other.
 const AdCopy& ad_copy_for(std::string_view language);
+// The same, falling back on the locale ("hi_IN") where the device names no language the
+// network knows: a phone that reports its language as unknown still shows its locale's.
+const AdCopy& ad_copy_for(std::string_view language, std::string_view locale);
 
 // `pattern` with its "{n}" replaced by `seconds`.
 std::string ad_countdown(const char* pattern, int seconds);

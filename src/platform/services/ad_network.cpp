@@ -69,7 +69,8 @@ constexpr float kCloseFontSize = 64;
 // The banner strip across the bottom of the screen.
 constexpr float kBannerHeight = 100;
 constexpr float kBannerEdgeHeight = 2;
-constexpr Vec2 kBadgeSize{72, 48};
+// Wide enough for the longest language's word for an advert ("Quảng cáo").
+constexpr Vec2 kBadgeSize{160, 48};
 constexpr float kBadgeMargin = 24;
 constexpr float kBadgeFontSize = 28;
 constexpr float kCaptionGap = 20;
@@ -77,7 +78,6 @@ constexpr Vec2 kCaptionSize{400, 60};
 constexpr float kCaptionFontSize = 28;
 
 constexpr const char* kCloseGlyph = "\u00d7";
-constexpr const char* kBannerBadge = "Ad";
 
 const Vec2 kCentre{0.5f, 0.5f};
 
@@ -323,7 +323,8 @@ GameObject* AdNetwork::overlay() const {
 }
 
 const AdCopy& AdNetwork::copy() const {
-    return ad_copy_for(engine_->services().device.system_language);
+    const DeviceInfo& device = engine_->services().device;
+    return ad_copy_for(device.system_language, device.locale);
 }
 
 GameObject* AdNetwork::banner() const {
@@ -419,7 +420,7 @@ void AdNetwork::build_banner() {
     paint(badge, kBadgeColor, kRoundedSprite);
     GameObject* badge_text = scene.create("Label", badge);
     stretch(badge_text);
-    label(badge_text, kBannerBadge, kBoldFont, kBadgeFontSize, kBadgeTextColor);
+    label(badge_text, copy().badge, kBoldFont, kBadgeFontSize, kBadgeTextColor);
 
     GameObject* caption = element(scene, "Caption", strip, {}, kCaptionSize);
     caption->rect().set_anchors({0, 0.5f}, {0, 0.5f});

@@ -14,6 +14,9 @@
 #ifndef WIZZLE_SOURCE_DIR
 #error "CMake defines WIZZLE_SOURCE_DIR as the source tree's root"
 #endif
+#ifndef WIZZLE_DATA_FROM_BIN
+#error "CMake defines WIZZLE_DATA_FROM_BIN as the installed data folder, relative to bin/"
+#endif
 
 namespace wz {
 namespace {
@@ -61,6 +64,10 @@ Resources Resources::locate(const std::string& explicit_dir) {
         for (const fs::path& dir : {exe / ".." / kContentFolder, exe / kContentFolder})
             if (is_dir(dir)) return chosen(dir, "next to the program");
     }
+    if (const std::string installed = installed_data_dir(); !installed.empty()) {
+        const fs::path dir = fs::path(installed) / kContentFolder;
+        if (is_dir(dir)) return chosen(dir, "installed");
+    }
     const fs::path source = fs::path(WIZZLE_SOURCE_DIR) / kContentFolder;
     if (!is_dir(source))
         Log::error("resources: no content folder found, not even " + source.string());
@@ -99,6 +106,18 @@ std::optional<std::string> Resources::read_text(std::string_view relative_path) 
     text << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return std::move(text).str();
+}
+
+std::string installed_data_dir() {
+    const fs::path exe = executable_dir();
+    if (exe.empty()) return {};
+    const fs::path dir = (exe / WIZZLE_DATA_FROM_BIN).lexically_normal();
+    return is_dir(dir) ? dir.string() : std::string();
+}
+
+std::string game_files_root() {
+    if (std::string installed = installed_data_dir(); !installed.empty()) return installed;
+    return WIZZLE_SOURCE_DIR;
 }
 
 std::string default_data_dir() {

@@ -12,7 +12,8 @@ namespace wz {
 class Resources {
   public:
     // The first that is a folder: `explicit_dir`, $WIZZLE_CONTENT_DIR, <exe dir>/../content,
-    // <exe dir>/content; else the source tree's content folder.
+    // <exe dir>/content, the installed game's content (installed_data_dir()/content); else the
+    // source tree's content folder.
     static Resources locate(const std::string& explicit_dir = "");
     explicit Resources(std::string root) : root_(std::move(root)) {}
 
@@ -29,6 +30,14 @@ class Resources {
   private:
     std::string root_;
 };
+
+// Where `cmake --install` put the game's files (<exe dir>/../share/wizzle, as the XDG rules
+// place an application's data below its prefix) when this program is an installed one; ""
+// when it runs from its build tree.
+std::string installed_data_dir();
+// The folder the game's read-only files (content/, node_modules/ with the sprite artwork) are
+// found under: the installed one, else the source tree.
+std::string game_files_root();
 
 // $XDG_DATA_HOME/wizzle, else ~/.local/share/wizzle.
 std::string default_data_dir();

@@ -1,9 +1,11 @@
 // The content check: the string table parses with one entry per id, every level layout the
-// managers can play has its four texts in all twenty columns, and every fixed label carries a
-// text for every language key.
+// managers can play has its four texts in all twenty columns, every fixed label carries a
+// text for every language key, and every text keeps its language's typography and glossary
+// (docs/localization.md) with nothing left in English.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <regex>
@@ -17,6 +19,7 @@
 #include "localization/string_table.h"
 #include "platform/services/resources.h"
 #include "platform/services/xml.h"
+#include "text_rules.h"
 
 namespace wz::game::test {
 namespace {
@@ -32,6 +35,49 @@ constexpr int kLastLayout = 250;
 std::string content_text(const std::string& relative) {
     Resources content(std::string(WIZZLE_SOURCE_DIR) + "/content");
     return content.read_text(relative).value_or("");
+}
+
+const Glossary& glossary() {
+    static const Glossary parsed = [] {
+        Resources docs(std::string(WIZZLE_SOURCE_DIR) + "/docs");
+        std::string error;
+        std::optional<Glossary> g =
+            parse_glossary(docs.read_text("localization.md").value_or(""), &error);
+        EXPECT_TRUE(g) << "docs/localization.md: " << error;
+        return g.value_or(Glossary{});
+    }();
+    return parsed;
+}
+
+// Every text of the string table, whoever added it: (id, column, text), with the English.
+struct TableText {
+    int id;
+    std::string column;
+    std::string text;
+    std::string english;
+};
+
+std::vector<TableText> every_table_text() {
+    pugi::xml_document doc;
+    std::string error;
+    std::vector<TableText> out;
+    if (!parse_xml(doc, content_text("Xml/Wizzle.xml"), "Wizzle.xml", &error)) return out;
+    for (pugi::xml_node entry : doc.child("Strings").children("Text")) {
+        const int id = parse_int(entry.attribute("id").value()).value_or(0);
+        const std::string english = entry.attribute("etext").value();
+        for (const char* column : kColumns)
+            out.push_back({id, column, entry.attribute(column).value(), english});
+    }
+    return out;
+}
+
+std::vector<std::string> shared(const std::string& column) {
+    const auto terms = glossary().find(column);
+    return terms == glossary().end() ? std::vector<std::string>{} : shared_with_english(terms->second);
+}
+
+std::string report(const TextFault& fault) {
+    return fault.rule + " in " + fault.excerpt;
 }
 
 void for_each_object(GameObject& g, const std::function<void(GameObject&)>& fn) {
@@ -134,6 +180,89 @@ TEST_F(Content, EveryLevelQuestionReadsTheTableAndEveryLocalizedLabelHasAllTexts
                 expect_every_key(*other, layout->name() + "/" + g.name());
         });
     }
+}
+
+TEST(StringTable, EveryTextKeepsItsLanguagesTypography) {
+    const std::vector<TableText> texts = every_table_text();
+    ASSERT_FALSE(texts.empty());
+    for (const TableText& t : texts)
+        for (const TextFault& fault : typography_faults(t.column, t.text))
+            ADD_FAILURE() << "id " << t.id << ", " << t.column << ": " << report(fault);
+}
+
+TEST(StringTable, EveryTextUsesItsLanguagesGlossary) {
+    const std::vector<TableText> texts = every_table_text();
+    ASSERT_FALSE(texts.empty());
+    for (const char* column : kColumns)
+        EXPECT_TRUE(glossary().count(column)) << "docs/localization.md has no glossary for " << column;
+    for (const TableText& t : texts) {
+        const auto terms = glossary().find(t.column);
+        if (terms == glossary().end()) continue;
+        for (const TextFault& fault : glossary_faults(terms->second, t.text))
+            ADD_FAILURE() << "id " << t.id << ", " << t.column << ": " << report(fault);
+    }
+}
+
+TEST(StringTable, NoTextIsLeftInEnglishInAnotherLanguagesColumn) {
+    const std::vector<TableText> texts = every_table_text();
+    ASSERT_FALSE(texts.empty());
+    for (const TableText& t : texts)
+        for (const TextFault& fault : english_faults(t.column, t.text, t.english, shared(t.column)))
+            ADD_FAILURE() << "id " << t.id << ", " << t.column << ": " << report(fault);
+}
+
+// The words the labels of levels and of the shell show keep the same rules as the table.
+TEST_F(Content, EveryLocalizedLabelKeepsItsLanguagesTypographyAndWords) {
+    int checked = 0;
+    const auto check = [&](GameObject& g, const std::string& where) {
+        const LgTransfer* lg = g.get_component<LgTransfer>();
+        if (!lg || !lg->isUI) return;
+        ++checked;
+        const std::string& english = lg->string_for(LanguageKey::e);
+        for (size_t k = 0; k < kLanguageKeyCount; ++k) {
+            const std::string column = std::string(kLanguageKeyNames[k]) + "text";
+            const std::string& text = lg->string_for(LanguageKey(k));
+            std::vector<TextFault> faults = typography_faults(column, text);
+            const std::vector<TextFault> english_left =
+                english_faults(column, text, english, shared(column));
+            faults.insert(faults.end(), english_left.begin(), english_left.end());
+            for (const TextFault& fault : faults)
+                ADD_FAILURE() << where << ", " << kLanguageKeyNames[k] << "String: " << report(fault);
+        }
+    };
+    for_each_object(*engine.scene().root(), [&](GameObject& g) { check(g, g.path()); });
+    for (const Ref<GameObject>& layout : LevelCatalog::Range(1, kLastLayout))
+        for_each_object(*layout.get(),
+                        [&](GameObject& g) { check(g, layout->name() + "/" + g.name()); });
+    EXPECT_GT(checked, 0);
+}
+
+// The glossary's button words are the words on the buttons, so that a text naming a button by
+// the glossary names it as the player sees it.
+TEST_F(Content, TheGlossaryNamesEachButtonAsItReads) {
+    int buttons = 0;
+    for (const auto& [column, terms] : glossary()) {
+        const std::string key = column.substr(0, column.size() - 4);
+        const auto name = std::find(kLanguageKeyNames.begin(), kLanguageKeyNames.end(), key);
+        ASSERT_NE(name, kLanguageKeyNames.end()) << "glossary column " << column;
+        const LanguageKey lang = LanguageKey(name - kLanguageKeyNames.begin());
+        for (const GlossaryTerm& term : terms) {
+            if (term.label.empty()) continue;
+            const LgTransfer* found = nullptr;
+            for_each_object(*engine.scene().root(), [&](GameObject& g) {
+                const std::string path = g.path();
+                if (path.size() >= term.label.size() &&
+                    path.compare(path.size() - term.label.size(), term.label.size(), term.label) == 0)
+                    found = g.get_component<LgTransfer>();
+            });
+            ASSERT_NE(found, nullptr) << column << ": no localized label " << term.label;
+            EXPECT_TRUE(same_word(found->string_for(lang), term.word))
+                << column << ": the " << term.thing << " reads \"" << found->string_for(lang)
+                << "\", the glossary says \"" << term.word << "\"";
+            ++buttons;
+        }
+    }
+    EXPECT_GT(buttons, 0);
 }
 
 }  // namespace

@@ -25,9 +25,12 @@ TEST(LevelLabel, EachLanguageHasItsWordFontAndSize) {
         {L::English, false, 7, 7, "LEVEL 7", {}, {}},
         {L::Other, false, 7, 7, "LEVEL 7", {}, {}},
         {L::German, false, 7, 7, "LEVEL 7", {}, {}},
-        {L::Chinese, false, 7, 7, "LEVEL 7", {}, {}},
+        {L::Chinese, false, 7, 7, "第 7 关", {}, {}},
+        {L::ChineseSimplified, false, 7, 7, "第 7 关", {}, {}},
+        {L::ChineseTraditional, false, 7, 7, "第 7 關", {}, {}},
         {L::Arabic, false, 12, 12, "المستوى 12", {}, {}},
-        {L::Dutch, false, 3, 3, "NIVEAU 3", {}, {}},
+        // Dutch says "level", as its menu and its texts do.
+        {L::Dutch, false, 3, 3, "LEVEL 3", {}, {}},
         {L::French, false, 3, 3, "NIVEAU 3", {}, {}},
         {L::Japanese, false, 3, 3, "レベル 3", arial, 60},
         {L::Korean, false, 3, 3, "레벨 3", arial, 53},
@@ -53,7 +56,6 @@ TEST(LevelLabel, EachLanguageHasItsWordFontAndSize) {
         EXPECT_EQ(s.text, c.text) << what;
         EXPECT_EQ(s.font, c.font) << what;
         EXPECT_EQ(s.size, c.size) << what;
-        EXPECT_EQ(s.rect_size.has_value(), c.language == L::Thai) << what;
     }
 }
 
@@ -81,7 +83,8 @@ TEST_F(ResetLevelDataTest, WritesTheLabelAndRestartsThePerLevelState) {
     EXPECT_EQ(label.text, "เลเวล 5");
     EXPECT_EQ(label.font, ui().notoThaiFont);
     EXPECT_EQ(label.font_size, 49);
-    EXPECT_EQ(label.rect_transform().size(), Vec2(600, 123));
+    // The label keeps its rect, so a press beside the word is not a press on it.
+    EXPECT_EQ(label.rect_transform().size(), Vec2(380, 90));
 
     LanguageManager::language = TextLanguage::Korean;
     ui().ResetLevelData(6);

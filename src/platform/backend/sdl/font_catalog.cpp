@@ -131,7 +131,8 @@ FontKeyInfo FontCatalog::key_info(const std::string& key) {
     if (key == "sans-bold") return {FontSlot::Latin, true, false};
     // The game's UI font: bold Latin, with CJK and the rest coming from the fallbacks.
     if (key == "arial") return {FontSlot::Latin, true, false};
-    if (key == "thai") return {FontSlot::Thai, false, false};
+    // The Thai UI font, bold as every other language's UI type is.
+    if (key == "thai") return {FontSlot::Thai, true, false};
     if (key == "arabic-mirror") return {FontSlot::Arabic, false, true};
     if (warned_keys_.insert(key).second) {
         Log::warning("fonts: unknown font key '" + key + "', using 'sans'");

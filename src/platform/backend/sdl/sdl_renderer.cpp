@@ -15,6 +15,7 @@
 
 #include "platform/base/log.h"
 #include "platform/render/image_mesh.h"
+#include "platform/services/resources.h"
 
 namespace wz {
 namespace {
@@ -63,7 +64,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options)
       width_(options.logical_width),
       height_(options.logical_height),
       letterbox_(options.letterbox),
-      catalog_(options.resolve_path ? options.resolve_path : root_path_resolver(WIZZLE_SOURCE_DIR)),
+      catalog_(options.resolve_path ? options.resolve_path : root_path_resolver(game_files_root())),
       sprite_cache_(renderer, catalog_),
       shaper_(fonts_),
       text_cache_(renderer),

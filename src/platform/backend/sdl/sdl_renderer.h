@@ -28,7 +28,7 @@ class SdlRenderer : public Renderer {
         // Draw into a texture of the logical size and show it scaled and letter-boxed on
         // present: what a window needs. Off for a surface that already has the logical size.
         bool letterbox = false;
-        PathResolver resolve_path;  // finds content/ and node_modules/ under the repo root
+        PathResolver resolve_path;  // finds content/ and node_modules/; unset: game_files_root()
     };
 
     // Draws with `renderer`, which stays owned by the caller and must outlive this.

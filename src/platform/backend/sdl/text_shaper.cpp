@@ -1,7 +1,9 @@
-// Itemises text by script and font, orders right-to-left text with FriBidi, measures and wraps
-// with HarfBuzz. HarfBuzz does no bidi and FriBidi's own shaping breaks some fonts, so FriBidi
+// Itemises text by script and font, orders right-to-left text with FriBidi, measures with
+// HarfBuzz and wraps where the line breaker allows. HarfBuzz does no bidi and FriBidi's own shaping breaks some fonts, so FriBidi
 // only gives levels and the line order, and every run is shaped by HarfBuzz in its direction.
 #include "platform/backend/sdl/text_shaper.h"
+
+#include "platform/text/line_breaker.h"
 
 #include <fribidi.h>
 #include <hb.h>
@@ -14,11 +16,10 @@ namespace wz {
 namespace {
 
 constexpr uint32_t kReplacementChar = 0xFFFD;
-constexpr uint32_t kZeroWidthSpace = 0x200B;
 constexpr uint32_t kZeroWidthJoiner = 0x200D;
 constexpr uint32_t kLineSeparator = 0x2028;
 constexpr uint32_t kParagraphSeparator = 0x2029;
-// Rounding in summed advances must not push a line that exactly fits onto two lines.
+// Rounding in summed line heights must not make a block that exactly fits overflow.
 constexpr float kFitEpsilon = 0.01f;
 // Best fit tries whole pixel sizes, as a font rasterises at whole sizes anyway.
 constexpr float kBestFitStep = 1;
@@ -72,22 +73,6 @@ hb_unicode_funcs_t* unicode() {
     return hb_unicode_funcs_get_default();
 }
 
-bool is_space(uint32_t cp) {
-    return cp == ' ' || cp == '\t' || cp == 0x3000 || cp == 0x1680 ||
-           (cp >= 0x2000 && cp <= 0x200A);
-}
-
-bool is_mark(uint32_t cp) {
-    switch (hb_unicode_general_category(unicode(), cp)) {
-        case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
-        case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Pieces that only make sense glued to the emoji before them.
 bool is_emoji_continuation(uint32_t cp) {
     return cp == kZeroWidthJoiner || cp == 0xFE0F || cp == 0x20E3 ||
@@ -108,37 +93,6 @@ bool is_symbol_block(uint32_t cp) {
 bool is_cjk_script(hb_script_t s) {
     return s == HB_SCRIPT_HAN || s == HB_SCRIPT_HIRAGANA || s == HB_SCRIPT_KATAKANA ||
            s == HB_SCRIPT_HANGUL || s == HB_SCRIPT_BOPOMOFO;
-}
-
-// Scripts written without spaces between words: a line may break between any two letters.
-// Korean puts spaces between its words, and a word split across lines reads as a mistake there,
-// so Hangul breaks at its spaces like Latin (a word wider than the line is still split).
-bool breaks_anywhere(hb_script_t s) {
-    return (is_cjk_script(s) && s != HB_SCRIPT_HANGUL) || s == HB_SCRIPT_THAI ||
-           s == HB_SCRIPT_LAO || s == HB_SCRIPT_KHMER || s == HB_SCRIPT_MYANMAR;
-}
-
-bool is_thai_leading_vowel(uint32_t cp) {
-    return cp >= 0x0E40 && cp <= 0x0E44;
-}
-bool is_thai_following_vowel(uint32_t cp) {
-    return cp == 0x0E30 || cp == 0x0E32 || cp == 0x0E33 || cp == 0x0E45;
-}
-
-// Punctuation that must not start a line (closing marks, small kana) or end one (openers).
-bool no_break_before(uint32_t cp) {
-    static constexpr std::u32string_view kClosers =
-        U",.!?:;)]}%\u00BB\u2019\u201D\u2026\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF1A\uFF1B"
-        U"\uFF09\u300D\u300F\u3011\u3015\u3009\u300B\u30FC\u3005\u301C"
-        U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E"
-        U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6";
-    return kClosers.find(char32_t(cp)) != std::u32string_view::npos || is_thai_following_vowel(cp);
-}
-bool no_break_after(uint32_t cp) {
-    static constexpr std::u32string_view kOpeners =
-        U"([{\u00AB\u2018\u201C\uFF08\u300C\u300E\u3010\u3014\u3008\u300A";
-    return kOpeners.find(char32_t(cp)) != std::u32string_view::npos || is_thai_leading_vowel(cp) ||
-           cp == kZeroWidthJoiner;
 }
 
 FontSlot slot_for_script(hb_script_t s, FontSlot cjk) {
@@ -168,7 +122,7 @@ struct Paragraph {
     FriBidiParType base = FRIBIDI_PAR_LTR;
     std::vector<const FontFace*> faces;
     std::vector<hb_script_t> scripts;  // as shaped: Common characters take their context's
-    std::vector<bool> break_before;
+    std::vector<LineBreak> breaks;
     std::vector<float> advance_em;  // horizontal advance of each character, in em
     // How far the shaped glyphs reach above and below the baseline, in em (y up).
     float ink_top = 0, ink_bottom = 0;
@@ -258,7 +212,7 @@ class Preparer {
         size_t n = para.cps.size();
         resolve_bidi(para);
         resolve_faces(para);
-        resolve_breaks(para);
+        para.breaks = find_line_breaks(para.cps, language_);
         para.advance_em.assign(n, 0);
         for_each_item(para, [&](size_t lo, size_t hi) { measure_item(para, lo, hi); });
         return para;
@@ -333,31 +287,6 @@ class Preparer {
         }
     }
 
-    void resolve_breaks(Paragraph& para) {
-        size_t n = para.cps.size();
-        para.break_before.assign(n, false);
-        for (size_t i = 1; i < n; ++i) {
-            uint32_t cp = para.cps[i], prev = para.cps[i - 1];
-            bool ok;
-            if (is_space(cp)) {
-                ok = false;  // break after a run of spaces, never inside it
-            } else if (is_space(prev) || prev == kZeroWidthSpace) {
-                ok = true;
-            } else if (is_mark(cp) || is_emoji_continuation(cp) || no_break_before(cp) ||
-                       no_break_after(prev)) {
-                ok = false;
-            } else {
-                auto is_emoji = [&](size_t k) {
-                    return para.faces[k] && para.faces[k]->color_bitmap;
-                };
-                bool emoji_edge = is_emoji(i) || is_emoji(i - 1);
-                ok = emoji_edge || breaks_anywhere(hb_unicode_script(unicode(), cp)) ||
-                     breaks_anywhere(hb_unicode_script(unicode(), prev));
-            }
-            para.break_before[i] = ok;
-        }
-    }
-
     // Calls fn(lo, hi) for each maximal stretch with one face, script and bidi level.
     template <class Fn>
     static void for_each_item(const Paragraph& para, Fn fn) {
@@ -407,53 +336,6 @@ class Preparer {
     std::string language_;
 };
 
-// Greedy breaking: the longest run of words that fits, a forced break inside a word only
-// when the word alone is wider than the line.
-struct LineSpan {
-    size_t begin = 0, end = 0;
-};
-
-bool glued_to_previous(const Paragraph& para, size_t i) {
-    uint32_t cp = para.cps[i], prev = para.cps[i - 1];
-    return is_mark(cp) || is_emoji_continuation(cp) || prev == kZeroWidthJoiner ||
-           is_thai_following_vowel(cp) || is_thai_leading_vowel(prev);
-}
-
-std::vector<LineSpan> break_lines(const Paragraph& para, float size, bool wrap, float max_width,
-                                  bool& overflows) {
-    size_t n = para.cps.size();
-    std::vector<LineSpan> lines;
-    if (n == 0) return {LineSpan{}};
-    size_t start = 0;
-    while (start < n) {
-        float width = 0, visible_width = 0;
-        size_t last_break = start, end = n;
-        for (size_t i = start; i < n; ++i) {
-            if (i > start && para.break_before[i]) last_break = i;
-            float next = width + para.advance_em[i] * size;
-            bool space = is_space(para.cps[i]);
-            if (wrap && i > start && !space && next > max_width + kFitEpsilon) {
-                if (last_break > start) {
-                    end = last_break;
-                } else {
-                    end = i;
-                    while (end > start + 1 && glued_to_previous(para, end)) --end;
-                    overflows = true;
-                }
-                break;
-            }
-            width = next;
-            if (!space) visible_width = width;
-        }
-        if (end == n && visible_width > max_width + kFitEpsilon) overflows = true;
-        // Breaks never fall before a space, so the spaces a line wraps at end the line before
-        // and hang there.
-        lines.push_back({start, end});
-        start = end;
-    }
-    return lines;
-}
-
 std::vector<ShapedGlyph> shape_range(const std::vector<uint32_t>& cps, size_t lo, size_t hi,
                                      const FontFace& face, hb_script_t script, bool rtl, float size,
                                      const std::string& language) {
@@ -492,7 +374,7 @@ TextLine build_line(const Paragraph& para, LineSpan span, float size, const std:
                     std::vector<FriBidiLevel>& levels) {
     TextLine line;
     size_t end = span.end;
-    while (end > span.begin && is_space(para.cps[end - 1])) --end;  // trailing spaces hang
+    while (end > span.begin && is_line_space(para.cps[end - 1])) --end;  // trailing spaces hang
     if (end <= span.begin) return line;
     size_t len = end - span.begin;
     std::vector<FriBidiStrIndex> map(para.cps.size());
@@ -571,7 +453,10 @@ TextLayout build(const Prepared& prepared, float size, bool wrap, float max_widt
     float widest = 0;
     size_t line_count = 0;
     for (const Paragraph& para : prepared.paragraphs) {
-        std::vector<LineSpan> spans = break_lines(para, size, wrap, max_width, layout.overflows);
+        std::vector<float> advances(para.advance_em.size());
+        for (size_t i = 0; i < advances.size(); ++i) advances[i] = para.advance_em[i] * size;
+        std::vector<LineSpan> spans =
+            fit_lines(para.cps, para.breaks, advances, max_width, wrap, layout.overflows);
         std::vector<FriBidiLevel> levels = para.levels;  // reordering rewrites trailing levels
         for (LineSpan span : spans) {
             float baseline = -layout.ascent - float(line_count) * layout.line_pitch;
@@ -579,7 +464,7 @@ TextLayout build(const Prepared& prepared, float size, bool wrap, float max_widt
             if (measure_only) {
                 float w = 0;
                 size_t end = span.end;
-                while (end > span.begin && is_space(para.cps[end - 1])) --end;
+                while (end > span.begin && is_line_space(para.cps[end - 1])) --end;
                 for (size_t i = span.begin; i < end; ++i) w += para.advance_em[i] * size;
                 widest = std::max(widest, w);
                 continue;

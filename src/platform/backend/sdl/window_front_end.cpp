@@ -13,7 +13,6 @@
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
-#include "platform/render/scene_drawer.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/input_field.h"
 
@@ -96,6 +95,7 @@ GameWindow::GameWindow(Vec2 logical_size, const WindowOptions& options)
     render_options.letterbox = true;
     render_options.resolve_path = options.resolve_path;
     renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_, std::move(render_options));
+    presenter_ = std::make_unique<RestingPresenter>(*renderer_);
 
     update_view();
     int mx = 0, my = 0;
@@ -106,6 +106,7 @@ GameWindow::GameWindow(Vec2 logical_size, const WindowOptions& options)
 }
 
 GameWindow::~GameWindow() {
+    presenter_.reset();
     renderer_.reset();
     if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -137,39 +138,57 @@ bool GameWindow::poll(Engine& engine, bool forward_input) {
             SDL_StopTextInput();
     }
     input_.set_typing(typing);
+    for (const SDL_Event& e : waited_) handle(e, input, forward_input);
+    waited_.clear();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT ||
-            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
-            closed_ = true;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            update_view();
-        if (!forward_input) continue;
-        for (InputEvent& event : input_.handle(e)) input.queue(std::move(event));
-    }
+    while (SDL_PollEvent(&e)) handle(e, input, forward_input);
     if (forward_input)
         for (InputEvent& event : input_.end_of_frame()) input.queue(std::move(event));
     return !closed_;
 }
 
-void GameWindow::draw(Engine& engine) {
-    if (!ok()) return;
-    renderer_->begin_frame(kClearColour);
-    draw_scene(engine.scene(), *renderer_);
+void GameWindow::handle(const SDL_Event& e, Input& input, bool forward_input) {
+    if (e.type == SDL_QUIT ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+        closed_ = true;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        update_view();
+    // What the desktop shows of a window it uncovered, resized or brought back is not ours to
+    // trust, nor is the canvas of a renderer that lost its textures: show the frame again.
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET ||
+        (e.type == SDL_WINDOWEVENT &&
+         (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)))
+        presenter_->invalidate();
+    if (!forward_input) return;
+    for (InputEvent& event : input_.handle(e)) input.queue(std::move(event));
+}
+
+bool GameWindow::draw(Engine& engine) {
+    if (!ok()) return false;
     // The desk's view of the phone, over the game and never part of it.
-    Vec3 gravity = input_.acceleration();
-    if (shows_pose(gravity)) {
-        std::optional<Vec2> turn = input_.turn();
-        draw_pose_indicator(*renderer_, turn ? PhoneTurn{turn->x, turn->y}
-                                             : turn_for_gravity(gravity));
-    }
-    if (input_.keys_shown()) draw_key_table(*renderer_);
-    renderer_->end_frame();
+    return presenter_->draw(engine.scene(), kClearColour, [this](Renderer& out) {
+        Vec3 gravity = input_.acceleration();
+        if (shows_pose(gravity)) {
+            std::optional<Vec2> turn = input_.turn();
+            draw_pose_indicator(out, turn ? PhoneTurn{turn->x, turn->y} : turn_for_gravity(gravity));
+        }
+        if (input_.keys_shown()) draw_key_table(out);
+    });
 }
 
 void GameWindow::pace() {
-    double wait = pacer_.wait_after(seconds_now());
-    if (wait > 0) SDL_Delay(Uint32(wait * kMillisecondsPerSecond));
+    double now = seconds_now();
+    double deadline = now + pacer_.wait_after(now);
+    // A resting window sleeps here until the next frame is due; events that come meanwhile
+    // wake it only to be put aside, so game time keeps its fixed steps.
+    for (;;) {
+        int wait_ms = int((deadline - seconds_now()) * kMillisecondsPerSecond);
+        if (wait_ms <= 0) break;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, wait_ms)) waited_.push_back(e);
+    }
 }
 
 bool GameWindow::screenshot(const std::string& path) {

@@ -5,17 +5,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backend/sdl/window_input.h"
 #include "platform/backend/sdl/window_pacer.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/sprite_catalog.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace wz {
 
 class Engine;
+class Input;
 class SdlRenderer;
 
 constexpr int kDefaultWindowWidth = 450;
@@ -34,7 +38,7 @@ struct WindowOptions {
     int frames_per_second = kWindowFramesPerSecond;
     long max_frames = 0;        // stop after this many frames (checks and demos); 0: until closed
     bool software = false;      // use SDL's software renderer even where a faster one exists
-    PathResolver resolve_path;  // where content/ is found; unset: the source tree
+    PathResolver resolve_path;  // where content/ is found; unset: game_files_root()
     bool show_keys = false;     // open with the key table over the game (a first start)
 };
 
@@ -54,9 +58,11 @@ public:
     // input. With `forward_input` off (a demo playing itself) only closing and resizing count.
     // False once the player has closed the window.
     bool poll(Engine& engine, bool forward_input = true);
-    // Draws the scene and shows it.
-    void draw(Engine& engine);
-    // Waits out the rest of the frame (the first one began when the window opened).
+    // Draws the scene and shows it, unless the window already shows exactly that picture: a
+    // screen where nothing moves costs no rasterising. True when a frame was presented.
+    bool draw(Engine& engine);
+    // Waits out the rest of the frame (the first one began when the window opened), taking
+    // SDL's events off its queue as they come for the next poll.
     void pace();
     // The logical screen as last drawn, as a PNG.
     bool screenshot(const std::string& path);
@@ -67,11 +73,13 @@ public:
     SdlRenderer& renderer() { return *renderer_; }
     SDL_Window* sdl_window() { return window_; }
     const WindowInput& input_mapping() const { return input_; }
+    const RestingPresenter& presenter() const { return *presenter_; }
     // Shows or hides the key table over the game, as its key does.
     void show_keys(bool shown) { input_.show_keys(shown); }
 
 private:
     void update_view();
+    void handle(const SDL_Event& e, Input& input, bool forward_input);
 
     Vec2 logical_size_;
     std::string error_;
@@ -79,6 +87,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<RestingPresenter> presenter_;
+    std::vector<SDL_Event> waited_;  // taken off SDL's queue while pacing, not yet polled
     bool accelerated_ = false;
     WindowInput input_;
     FramePacer pacer_;

@@ -23,7 +23,25 @@ TEST(AdCopy, ADeviceCodeFindsItsLanguageAndAnyOtherGetsEnglish) {
     for (const Case& c : cases) EXPECT_STREQ(ad_copy_for(c.code).title, c.title) << c.code;
 }
 
-TEST(AdCopy, EveryLanguagesCountdownsShowTheSeconds) {
+// A phone that reports its language as unknown (Hindi, on the phones the game runs on) is
+// still read by its locale; a known language wins over the locale.
+TEST(AdCopy, AnUnknownLanguageFallsBackOnTheLocale) {
+    struct Case {
+        const char* language;
+        const char* locale;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Unknown", "hi", "विज्ञापन"},      {"Unknown", "hi_IN", "विज्ञापन"},
+        {"de", "hi_IN", "Werbung"},          {"Unknown", "it_IT", "Advertisement"},
+        {"", "", "Advertisement"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(ad_copy_for(c.language, c.locale).title, c.title)
+            << c.language << " / " << c.locale;
+}
+
+TEST(AdCopy, EveryLanguageHasItsOwnWordsAndCountdownsThatShowTheSeconds) {
     for (const char* code : {"en", "ar", "zh", "zh-Hant", "nl", "fr", "de", "id", "ja", "ko",
                              "pl", "pt", "ro", "ru",      "es", "th", "tr", "uk", "vi", "hi"}) {
         const AdCopy& copy = ad_copy_for(code);
@@ -34,6 +52,7 @@ TEST(AdCopy, EveryLanguagesCountdownsShowTheSeconds) {
         }
         if (std::string(code) != "en") {
             EXPECT_STRNE(copy.title, ad_copy_for("en").title) << code;
+            EXPECT_STRNE(copy.badge, ad_copy_for("en").badge) << code;
         }
     }
 }

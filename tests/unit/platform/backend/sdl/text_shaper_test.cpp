@@ -138,6 +138,7 @@ TEST_F(TextShaperTest, KeysChooseWeightAndMirrorUse) {
     EXPECT_FALSE(fonts_->key_info("sans").bold);
     EXPECT_TRUE(fonts_->key_info("arabic-mirror").reads_through_mirror);
     EXPECT_EQ(fonts_->key_info("thai").primary, FontSlot::Thai);
+    EXPECT_TRUE(fonts_->key_info("thai").bold);
     TextLayout bold = shape("Go", "sans-bold");
     EXPECT_TRUE(bold.lines[0].runs[0].face->bold);
 }

@@ -87,6 +87,28 @@ TEST_F(WindowFrontEndTest, SavesTheLogicalScreenWhateverTheWindowSize) {
     std::filesystem::remove(path);
 }
 
+TEST_F(WindowFrontEndTest, AWindowWhereNothingChangesRestsUntilItIsUncovered) {
+    GameWindow window(engine_.scene().screen_size(), options_);
+    ASSERT_TRUE(window.ok()) << window.error();
+    ASSERT_TRUE(window.poll(engine_));
+    engine_.step(1 / 60.f);
+    EXPECT_TRUE(window.draw(engine_));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(window.poll(engine_));
+        engine_.step(1 / 60.f);
+        EXPECT_FALSE(window.draw(engine_));
+    }
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.windowID = SDL_GetWindowID(window.sdl_window());
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    ASSERT_TRUE(window.poll(engine_));
+    EXPECT_TRUE(window.draw(engine_));
+    EXPECT_EQ(window.presenter().presented(), 2u);
+    EXPECT_EQ(window.presenter().rested(), 3u);
+}
+
 TEST_F(WindowFrontEndTest, QuittingClosesTheWindow) {
     GameWindow window(engine_.scene().screen_size(), options_);
     ASSERT_TRUE(window.ok()) << window.error();

@@ -1,12 +1,19 @@
-// The game's component families and every level, registered in one place.
-#include "core/register_game_types.h"
-
+// The composition root: the one file that knows every layer. It registers the game's component
+// families and every level, fills in the hooks the core declares, and lists the classes with
+// class-wide state, so that the core below them all names none of them.
+#include "core/class_state.h"
+#include "core/event_center.h"
+#include "core/game_hooks.h"
 #include "core/game_manager.h"
 #include "core/level_script.h"
 #include "core/quick_test.h"
+#include "core/register_game_types.h"
 #include "flow/cha_level_manager.h"
 #include "flow/christmas_level_manager.h"
+#include "flow/flow_hooks.h"
 #include "flow/flow_screens.h"
+#include "flow/game_boot.h"
+#include "flow/level_catalog.h"
 #include "flow/level_manager.h"
 #include "flow/level_select.h"
 #include "localization/language_manager.h"
@@ -23,6 +30,7 @@
 #include "ui/analytics_starter.h"
 #include "ui/game_log.h"
 #include "ui/key_fly.h"
+#include "ui/shell_hooks.h"
 #include "ui/ui_manager.h"
 
 namespace wz::game {
@@ -62,6 +70,31 @@ void register_game_types() {
 #define WIZZLE_LEVEL(name) register_##name(r);
 #include "level_list.inc"
 #undef WIZZLE_LEVEL
+    install_flow_hooks(game_hooks());
+    install_shell_hooks(game_hooks());
+}
+
+void reset_game_class_state() {
+    EventCenter::ResetClassState();
+    GameManager::ResetClassState();
+    QuickTest::ResetClassState();
+    LevelCatalog::ResetClassState();
+    LevelManager::ResetClassState();
+    ChristmasLevelManager::ResetClassState();
+    ChaLevelManager::ResetClassState();
+    reset_flow_screen_class_state();
+    reset_meta_game_class_state();
+    LanguageManager::ResetClassState();
+    reset_localization_class_state();
+    UIManager::ResetClassState();
+    GameLog::ResetClassState();
+    AudioManager::ResetClassState();
+    VibratorManager::ResetClassState();
+    RateManager::ResetClassState();
+    AdManager::ResetClassState();
+    KeyPool::ResetClassState();
+    MainScene::ResetClassState();
+    reset_toolkit_class_state();
 }
 
 }  // namespace wz::game
