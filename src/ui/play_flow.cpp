@@ -34,9 +34,10 @@ constexpr int kRatingLevel = 8;
 constexpr int kAdvertEvery = 3;
 constexpr int kAdvertMin = 6;
 
-// Whether the level on screen is the last of the list it is played in.
+// Whether the level on screen is the last of a list whose NEXT would only play it again. A
+// challenge set's NEXT after its tenth level opens the set's end panel instead.
 bool passed_last_of_list(GameMode mode) {
-    if (const int set = challenge_set(mode)) return ChaLevelManager::CurLevelNum(set) >= kChallengeSetSize;
+    if (challenge_set(mode)) return false;
     if (mode == GameMode::Christmas)
         return ChristmasLevelManager::curLevelNum >= ChristmasLevelManager::levelTotalNum;
     return LevelManager::curLevelNum >= LevelManager::levelTotalNum;

@@ -1,5 +1,6 @@
 // The pass panel of a list's last level: NEXT would only play it again, so in its place the
-// panel says that the list is done and where more levels are.
+// panel says that the list is done and where more levels are. A challenge set's NEXT leads on
+// to the set's end panel and stays.
 #include <gtest/gtest.h>
 
 #include "../flow/game_test_support.h"
@@ -46,16 +47,16 @@ TEST_F(ListDone, TheLastClassicLevelSaysSoWhereNextWouldReplayIt) {
     }
 }
 
-TEST_F(ListDone, AChallengeSetsTenthLevelSaysSoToo) {
+TEST_F(ListDone, AChallengeSetsTenthLevelKeepsNextForTheSetsEndPanel) {
     ChaLevelManager& cha = *ChaLevelManager::instance.get();
     cha.chaLevels1 = make_levels(kChallengeSetSize, 201);
     GameManager::gameMode = GameMode::Cha1;
-    for (const auto& [level, shown] : {std::pair{9, "next "}, std::pair{10, "list-done "}}) {
+    for (int level : {9, 10}) {
         SCOPED_TRACE(level);
         cha.InstantiateChaLevel1(level);
         ui().StartGame();
         pass_level_on_screen();
-        EXPECT_EQ(offers(), shown);
+        EXPECT_EQ(offers(), "next ");
     }
 }
 
