@@ -10,12 +10,24 @@
 #include "platform/engine.h"
 #include "platform/services/services.h"
 #include "ui/game_log.h"
-#include "ui/ui_manager.h"
 
 namespace wz::game {
 namespace {
 
 constexpr int kDefaultLevel = 1;
+
+// The challenge sets all go as the Christmas sequence does; only the clamp's log line names
+// the set.
+constexpr SequenceRules kRules{
+    .who = "ChaLevelManager",
+    .save_as_asked = true,
+    .missing_layout = nullptr,
+    .next_from_saved = false,
+};
+
+SequenceKeys keys(int set) {
+    return {TagIDs::savedCha(set), TagIDs::bestCha(set)};
+}
 
 bool valid_set(int set) {
     return set >= 1 && set <= kChallengeSets;
@@ -68,18 +80,11 @@ std::vector<Ref<GameObject>>& ChaLevelManager::ChaLevels(int set) {
     }
 }
 
-PrefsStore& ChaLevelManager::prefs() const {
-    return *engine()->services().prefs;
-}
-
 void ChaLevelManager::awake() {
     if (!instance) instance = this;
-    for (int set = 1; set <= kChallengeSets; ++set) {
-        auto& list = ChaLevels(set);
-        if (list.empty())
-            list = LevelCatalog::Range(challenge_first_layout(set), challenge_last_layout(set));
-        CurLevelNum(set) = prefs().get_int(TagIDs::savedCha(set), kDefaultLevel);
-    }
+    for (int set = 1; set <= kChallengeSets; ++set)
+        LoadSequence(ChaLevels(set), challenge_first_layout(set), challenge_last_layout(set),
+                     CurLevelNum(set), keys(set));
 }
 
 void ChaLevelManager::on_destroy() {
@@ -98,58 +103,35 @@ void ChaLevelManager::ResetClassState() {
     }
 }
 
-void ChaLevelManager::DestroyOldLevel() {
-    discard_level(lastClonedLevel);
-}
-
 void ChaLevelManager::InstantiateChaLevel(int set, int levelNum) {
     if (!valid_set(set)) {
         Log::error("ChaLevelManager: there is no challenge set " + std::to_string(set));
         return;
     }
     if (LevelManager* classic = LevelManager::instance.get()) classic->DestroyOldLevel();
-    DestroyOldLevel();
-    int& cur = CurLevelNum(set);
-    cur = levelNum;
-    prefs().set_int(TagIDs::savedCha(set), levelNum);
-    auto& list = ChaLevels(set);
-    if (list.empty()) {
-        Log::error("ChaLevelManager: challenge set " + std::to_string(set) + " has no levels");
-        return;
-    }
     const std::string who = "ChaLevelManager set " + std::to_string(set);
-    cur = clamp_level(cur, int(list.size()), who.c_str());
-
-    GameObject* level_template = list[size_t(cur - 1)].get();
-    currentLevelPrefab = level_template;
-    if (!level_template) return;
-    lastClonedLevel = clone_level(*level_template, levelParent.get());
-
-    if (UIManager* ui = UIManager::instance.get()) ui->ResetLevelData(cur);
-    if (GameLog* log = GameLog::instance.get())
-        log->EnterLevelLog(std::to_string(cur + kChallengeSetSize * (set - 1)));
-    scans_.schedule(*this, [] {
-        ChaLevelManager* self = instance.get();
-        return self ? self->lastClonedLevel.get() : nullptr;
-    });
+    SequenceRules rules = kRules;
+    rules.who = who.c_str();
+    MakeCurrent(ChaLevels(set), CurLevelNum(set), levelNum, keys(set), rules,
+                "ChaLevelManager: challenge set " + std::to_string(set) + " has no levels", [set] {
+                    if (GameLog* log = GameLog::instance.get())
+                        log->EnterLevelLog(
+                            std::to_string(CurLevelNum(set) + kChallengeSetSize * (set - 1)));
+                });
 }
 
 void ChaLevelManager::UnlockNextCha(int set) {
     if (!valid_set(set)) return;
-    int& cur = CurLevelNum(set);
-    const int best = prefs().get_int(TagIDs::bestCha(set), kDefaultLevel);
-    if (best != kChallengeFinished && best == cur) {
+    RecordPass(CurLevelNum(set), keys(set), kRules, kChallengeFinished, [](int best) {
         if (GameLog* log = GameLog::instance.get())
             log->UnlockChallengeLevelLog(std::to_string(best), std::to_string(best + 1));
-        prefs().set_int(TagIDs::bestCha(set), best + 1);
-    }
-    cur = cur + 1;
-    prefs().set_int(TagIDs::savedCha(set), cur);
+    });
 }
 
 void register_cha_level_manager_type(TypeRegistry& r) {
     r.add<ChaLevelManager>("ChaLevelManager")
-        .field("levelParent", &ChaLevelManager::levelParent)
+        .field("levelParent",
+               static_cast<Ref<GameObject> ChaLevelManager::*>(&ChaLevelManager::levelParent))
         .field("chaLevels1", &ChaLevelManager::chaLevels1)
         .field("chaLevels2", &ChaLevelManager::chaLevels2)
         .field("chaLevels3", &ChaLevelManager::chaLevels3)
@@ -165,7 +147,8 @@ void register_cha_level_manager_type(TypeRegistry& r) {
         .handler("UnlockNextCha3", &ChaLevelManager::UnlockNextCha3)
         .handler("UnlockNextCha4", &ChaLevelManager::UnlockNextCha4)
         .handler("UnlockNextCha5", &ChaLevelManager::UnlockNextCha5)
-        .handler("DestroyOldLevel", &ChaLevelManager::DestroyOldLevel);
+        .handler("DestroyOldLevel",
+                 static_cast<void (ChaLevelManager::*)()>(&ChaLevelManager::DestroyOldLevel));
 }
 
 }  // namespace wz::game

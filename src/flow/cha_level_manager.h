@@ -5,17 +5,11 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "flow/level_clones.h"
-#include "platform/reflect/type_registry.h"
-#include "platform/scene/game_object.h"
-
-namespace wz {
-class PrefsStore;
-}
+#include "flow/level_sequence.h"
 
 namespace wz::game {
 
-class ChaLevelManager : public ComponentOf<ChaLevelManager> {
+class ChaLevelManager : public LevelSequence<ChaLevelManager> {
 public:
     static inline Ref<ChaLevelManager> instance;
     static inline bool isChristmasLevel = false;
@@ -25,17 +19,13 @@ public:
     static inline bool isCha1 = false, isCha2 = false, isCha3 = false, isCha4 = false,
                        isCha5 = false;
 
-    Ref<GameObject> levelParent;
     // Left empty in the layout, each is filled with its set's layouts that exist.
     std::vector<Ref<GameObject>> chaLevels1, chaLevels2, chaLevels3, chaLevels4, chaLevels5;
-    Ref<GameObject> lastClonedLevel;
-    Ref<GameObject> currentLevelPrefab;
 
     // Set n (1-5): drops the classic and challenge clones, saves `levelNum` as given, then
     // clamps it into the set and clones that level.
     void InstantiateChaLevel(int set, int levelNum);
     void UnlockNextCha(int set);
-    void DestroyOldLevel();
 
     void InstantiateChaLevel1(int n) { InstantiateChaLevel(1, n); }
     void InstantiateChaLevel2(int n) { InstantiateChaLevel(2, n); }
@@ -52,17 +42,11 @@ public:
     static int& CurLevelNum(int set);
     std::vector<Ref<GameObject>>& ChaLevels(int set);
 
-    bool drag_limit_pending() const { return scans_.pending(); }
-
     static void ResetClassState();
 
 protected:
     void awake() override;
     void on_destroy() override;
-
-private:
-    PrefsStore& prefs() const;
-    DragLimitScans scans_;
 };
 
 void register_cha_level_manager_type(TypeRegistry& registry);

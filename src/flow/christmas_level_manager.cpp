@@ -7,28 +7,30 @@
 #include "flow/cha_level_manager.h"
 #include "flow/level_catalog.h"
 #include "flow/level_manager.h"
-#include "platform/base/log.h"
-#include "platform/engine.h"
-#include "platform/services/services.h"
 #include "ui/game_log.h"
-#include "ui/ui_manager.h"
 
 namespace wz::game {
 namespace {
 
 constexpr int kDefaultLevel = 1;
 
-}  // namespace
-
-PrefsStore& ChristmasLevelManager::prefs() const {
-    return *engine()->services().prefs;
+const SequenceKeys& keys() {
+    static const SequenceKeys k{TagIDs::savedChristmasLevelNum, TagIDs::bestChristmasLevelNum};
+    return k;
 }
+
+constexpr SequenceRules kRules{
+    .who = "ChristmasLevelManager",
+    .save_as_asked = true,
+    .missing_layout = nullptr,
+    .next_from_saved = false,
+};
+
+}  // namespace
 
 void ChristmasLevelManager::awake() {
     if (!instance) instance = this;
-    if (christmasLevels.empty())
-        christmasLevels = LevelCatalog::Range(kChristmasFirst, kChristmasLast);
-    curLevelNum = prefs().get_int(TagIDs::savedChristmasLevelNum, kDefaultLevel);
+    LoadSequence(christmasLevels, kChristmasFirst, kChristmasLast, curLevelNum, keys());
     levelTotalNum = int(christmasLevels.size());
 }
 
@@ -42,54 +44,31 @@ void ChristmasLevelManager::ResetClassState() {
     levelTotalNum = 0;
 }
 
-void ChristmasLevelManager::DestroyOldLevel() {
-    discard_level(lastClonedLevel);
-}
-
 void ChristmasLevelManager::InstantiateNewLevel(int levelNum) {
     if (LevelManager* classic = LevelManager::instance.get()) classic->DestroyOldLevel();
     if (ChaLevelManager* cha = ChaLevelManager::instance.get()) cha->DestroyOldLevel();
-    DestroyOldLevel();
-    curLevelNum = levelNum;
-    prefs().set_int(TagIDs::savedChristmasLevelNum, levelNum);
-    if (christmasLevels.empty()) {
-        Log::error("ChristmasLevelManager: there are no Christmas levels to play");
-        return;
-    }
-    curLevelNum = clamp_level(curLevelNum, int(christmasLevels.size()), "ChristmasLevelManager");
-
-    GameObject* level_template = christmasLevels[size_t(curLevelNum - 1)].get();
-    currentLevelPrefab = level_template;
-    if (!level_template) return;
-    lastClonedLevel = clone_level(*level_template, levelParent.get());
-
-    if (UIManager* ui = UIManager::instance.get()) ui->ResetLevelData(curLevelNum);
-    if (GameLog* log = GameLog::instance.get())
-        log->EnterChristmasLevelLog(std::to_string(curLevelNum));
-    scans_.schedule(*this, [] {
-        ChristmasLevelManager* self = instance.get();
-        return self ? self->lastClonedLevel.get() : nullptr;
-    });
+    MakeCurrent(christmasLevels, curLevelNum, levelNum, keys(), kRules,
+                "ChristmasLevelManager: there are no Christmas levels to play", [] {
+                    if (GameLog* log = GameLog::instance.get())
+                        log->EnterChristmasLevelLog(std::to_string(curLevelNum));
+                });
 }
 
 void ChristmasLevelManager::UnlockNextLevel() {
-    const int best = prefs().get_int(TagIDs::bestChristmasLevelNum, kDefaultLevel);
-    if (best == curLevelNum && best != levelTotalNum) {
+    RecordPass(curLevelNum, keys(), kRules, levelTotalNum, [](int best) {
         if (GameLog* log = GameLog::instance.get())
             log->UnlockChristmasLevelLog(std::to_string(best), std::to_string(best + 1));
-        prefs().set_int(TagIDs::bestChristmasLevelNum, best + 1);
-    }
-    curLevelNum = curLevelNum + 1;
-    prefs().set_int(TagIDs::savedChristmasLevelNum, curLevelNum);
+    });
 }
 
 void register_christmas_level_manager_type(TypeRegistry& r) {
-    r.add<ChristmasLevelManager>("ChristmasLevelManager")
-        .field("christmasLevels", &ChristmasLevelManager::christmasLevels)
-        .field("levelParent", &ChristmasLevelManager::levelParent)
-        .handler("InstantiateNewLevel", &ChristmasLevelManager::InstantiateNewLevel)
-        .handler("DestroyOldLevel", &ChristmasLevelManager::DestroyOldLevel)
-        .handler("UnlockNextLevel", &ChristmasLevelManager::UnlockNextLevel);
+    using M = ChristmasLevelManager;
+    r.add<M>("ChristmasLevelManager")
+        .field("christmasLevels", &M::christmasLevels)
+        .field("levelParent", static_cast<Ref<GameObject> M::*>(&M::levelParent))
+        .handler("InstantiateNewLevel", &M::InstantiateNewLevel)
+        .handler("DestroyOldLevel", static_cast<void (M::*)()>(&M::DestroyOldLevel))
+        .handler("UnlockNextLevel", &M::UnlockNextLevel);
 }
 
 }  // namespace wz::game

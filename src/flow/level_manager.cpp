@@ -8,25 +8,30 @@
 #include "flow/level_catalog.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
-#include "platform/services/services.h"
 #include "ui/game_log.h"
-#include "ui/ui_manager.h"
 
 namespace wz::game {
 namespace {
 
 constexpr int kDefaultLevel = 1;
 
-}  // namespace
-
-PrefsStore& LevelManager::prefs() const {
-    return *engine()->services().prefs;
+const SequenceKeys& keys() {
+    static const SequenceKeys k{TagIDs::savedLevelNum, TagIDs::bestLevelNum};
+    return k;
 }
+
+constexpr SequenceRules kRules{
+    .who = "LevelManager",
+    .save_as_asked = false,
+    .missing_layout = "classic level",
+    .next_from_saved = true,
+};
+
+}  // namespace
 
 void LevelManager::awake() {
     if (!instance) instance = this;
-    if (levels.empty()) levels = LevelCatalog::Range(kClassicFirst, kClassicLast);
-    curLevelNum = prefs().get_int(TagIDs::savedLevelNum, kDefaultLevel);
+    LoadSequence(levels, kClassicFirst, kClassicLast, curLevelNum, keys());
     levelTotalNum = int(levels.size());
 }
 
@@ -40,58 +45,34 @@ void LevelManager::ResetClassState() {
     levelTotalNum = 0;
 }
 
-void LevelManager::DestroyOldLevel() {
-    discard_level(lastClonedLevel);
-}
-
 void LevelManager::InstantiateNewLevel(int levelNum) {
     if (ChaLevelManager* cha = ChaLevelManager::instance.get()) cha->DestroyOldLevel();
-    DestroyOldLevel();
-    if (levels.empty()) {
-        Log::error("LevelManager: there are no classic levels to play");
-        return;
-    }
-    curLevelNum = clamp_level(levelNum, int(levels.size()), "LevelManager");
-    prefs().set_int(TagIDs::savedLevelNum, curLevelNum);
-
-    GameObject* level_template = levels[size_t(curLevelNum - 1)].get();
-    currentLevelPrefab = level_template;
-    if (!level_template) {
-        Log::error("LevelManager: the layout of classic level " + std::to_string(curLevelNum) +
-                   " is gone");
-        return;
-    }
-    lastClonedLevel = clone_level(*level_template, levelParent.get());
-
-    if (UIManager* ui = UIManager::instance.get()) ui->ResetLevelData(curLevelNum);
-    if (GameLog* log = GameLog::instance.get()) log->EnterLevelLog(std::to_string(curLevelNum));
-    scans_.schedule(*this, [] {
-        LevelManager* self = instance.get();
-        return self ? self->lastClonedLevel.get() : nullptr;
-    });
+    const bool made = MakeCurrent(levels, curLevelNum, levelNum, keys(), kRules,
+                                  "LevelManager: there are no classic levels to play", [] {
+                                      if (GameLog* log = GameLog::instance.get())
+                                          log->EnterLevelLog(std::to_string(curLevelNum));
+                                  });
+    if (!made) return;
     const std::string name = "Level_" + std::to_string(curLevelNum);
     send_progression_event(*engine(), kProgressionStart, name);
     Log::info("==================== start " + name);
 }
 
 void LevelManager::UnlockNextLevel() {
-    const int best = prefs().get_int(TagIDs::bestLevelNum, kDefaultLevel);
-    if (best == curLevelNum && best != levelTotalNum) {
+    RecordPass(curLevelNum, keys(), kRules, levelTotalNum, [](int best) {
         if (GameLog* log = GameLog::instance.get())
             log->UnlockLevelLog(std::to_string(best), std::to_string(best + 1));
-        prefs().set_int(TagIDs::bestLevelNum, best + 1);
-    }
-    curLevelNum = prefs().get_int(TagIDs::savedLevelNum, kDefaultLevel) + 1;
-    prefs().set_int(TagIDs::savedLevelNum, curLevelNum);
+    });
 }
 
 void register_level_manager_type(TypeRegistry& r) {
-    r.add<LevelManager>("LevelManager")
-        .field("levels", &LevelManager::levels)
-        .field("levelParent", &LevelManager::levelParent)
-        .handler("InstantiateNewLevel", &LevelManager::InstantiateNewLevel)
-        .handler("DestroyOldLevel", &LevelManager::DestroyOldLevel)
-        .handler("UnlockNextLevel", &LevelManager::UnlockNextLevel);
+    using M = LevelManager;
+    r.add<M>("LevelManager")
+        .field("levels", &M::levels)
+        .field("levelParent", static_cast<Ref<GameObject> M::*>(&M::levelParent))
+        .handler("InstantiateNewLevel", &M::InstantiateNewLevel)
+        .handler("DestroyOldLevel", static_cast<void (M::*)()>(&M::DestroyOldLevel))
+        .handler("UnlockNextLevel", &M::UnlockNextLevel);
 }
 
 }  // namespace wz::game

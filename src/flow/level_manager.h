@@ -3,17 +3,11 @@
 
 #include <vector>
 
-#include "flow/level_clones.h"
-#include "platform/reflect/type_registry.h"
-#include "platform/scene/game_object.h"
-
-namespace wz {
-class PrefsStore;
-}
+#include "flow/level_sequence.h"
 
 namespace wz::game {
 
-class LevelManager : public ComponentOf<LevelManager> {
+class LevelManager : public LevelSequence<LevelManager> {
 public:
     static inline Ref<LevelManager> instance;
     static inline int curLevelNum = 1;
@@ -22,28 +16,18 @@ public:
     // Entry k - 1 is level k. Left empty in the layout, it is filled with the classic layouts
     // that exist.
     std::vector<Ref<GameObject>> levels;
-    Ref<GameObject> levelParent;
-    Ref<GameObject> lastClonedLevel;
-    Ref<GameObject> currentLevelPrefab;
 
     // Drops the classic and challenge clones, makes level `levelNum` (clamped) current, saves it
     // and clones it into the play area.
     void InstantiateNewLevel(int levelNum);
-    void DestroyOldLevel();
     // Records a pass or skip of the current level: the best level moves on only from the best.
     void UnlockNextLevel();
-
-    bool drag_limit_pending() const { return scans_.pending(); }
 
     static void ResetClassState();
 
 protected:
     void awake() override;
     void on_destroy() override;
-
-private:
-    PrefsStore& prefs() const;
-    DragLimitScans scans_;
 };
 
 void register_level_manager_type(TypeRegistry& registry);

@@ -6,6 +6,7 @@
 #include "localization/font_size.h"
 #include "localization/keep_upright.h"
 #include "localization/lg_transfer.h"
+#include "localization/right_to_left_row.h"
 #include "localization/set_ar_text_size.h"
 #include "localization/tf_transfer.h"
 
@@ -19,6 +20,7 @@ void register_localization_types(TypeRegistry& r) {
     register_ar_text_fixed_type(r);
     register_set_ar_text_size_type(r);
     register_keep_upright_type(r);
+    register_right_to_left_row_type(r);
 }
 
 void reset_localization_class_state() {

@@ -29,10 +29,10 @@ void DrawList::replay(Renderer& out) const {
 }
 
 bool RestingPresenter::draw(Scene& scene, Color clear,
-                            const std::function<void(Renderer&)>& over) {
+                            const std::function<void(Renderer&)>& overlay) {
     next_.begin_frame(clear);
     draw_scene(scene, next_);
-    if (over) over(next_);
+    if (overlay) overlay(next_);
     if (valid_ && next_.same_picture(shown_)) {
         ++rested_;
         return false;

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <variant>
-#include <functional>
 #include <vector>
 
 #include "platform/render/renderer.h"
@@ -71,15 +71,17 @@ private:
 
 // Draws a scene's frames onto one renderer, skipping every frame whose picture is already
 // shown. A stale screen cannot happen: whatever reaches the draw pass, whoever changed it, is
-// in the comparison.
+// in the comparison. It takes the renderer to draw the same commands the same way each time,
+// as the SDL one does (its sprites and text are made when first drawn, in that frame); one that
+// finished a picture later would have to invalidate the shown frame when it did.
 class RestingPresenter {
 public:
     explicit RestingPresenter(Renderer& out) : out_(out), shown_(out), next_(out) {}
 
-    // Records the scene's frame, with whatever `over` draws on top of it, and, when it differs
-    // from the one shown (or the shown one was lost), rasterises and presents it. True when it
+    // Records the scene's frame, and what `overlay` draws over it, and when that differs from
+    // the one shown (or the shown one was lost), rasterises and presents it. True when it
     // presented.
-    bool draw(Scene& scene, Color clear, const std::function<void(Renderer&)>& over = {});
+    bool draw(Scene& scene, Color clear, const std::function<void(Renderer&)>& overlay = {});
     // The picture on the screen is gone or damaged (the window was exposed or resized, the
     // renderer lost its textures): the next frame presents whatever it holds.
     void invalidate() { valid_ = false; }

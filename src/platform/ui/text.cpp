@@ -1,6 +1,9 @@
 // The text label: turns its fields and rect into one text draw for the renderer.
 #include "platform/ui/text.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "platform/scene/game_object.h"
 
 namespace wz {
@@ -24,6 +27,21 @@ TextDraw Text::draw_command() const {
     return d;
 }
 
+void Text::set_number(float value) {
+    if (!std::isfinite(value)) {
+        text = std::isnan(value) ? "NaN" : (value > 0 ? "∞" : "-∞");
+        return;
+    }
+    char buffer[48];
+    const double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0;
+    std::snprintf(buffer, sizeof buffer, "%.2f", rounded);
+    std::string s = buffer;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
+    text = s;
+}
+
 void Text::draw(Renderer& renderer) const {
     if (!text.empty()) renderer.draw_text(draw_command());
 }
@@ -42,7 +60,8 @@ void register_text_type(TypeRegistry& r) {
         .field("best_fit_max", &Text::best_fit_max)
         .field("line_spacing", &Text::line_spacing)
         .field("language", &Text::language)
-        .handler("set_text", &Text::set_text);
+        .handler("set_text", &Text::set_text)
+        .handler("set_number", &Text::set_number);
 }
 
 }  // namespace wz

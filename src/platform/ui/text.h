@@ -55,6 +55,9 @@ public:
     std::string language;
 
     void set_text(std::string value) { text = std::move(value); }
+    // Shows a number, as a slider's value-changed event hands it over: a whole value without a
+    // decimal point ("27"), any other to at most two decimals without trailing zeros ("0.5").
+    void set_number(float value);
 
     void draw(Renderer& renderer) const override;
 

@@ -34,8 +34,19 @@ TEST_F(EventCenterTest, BroadcastReachesListenersInOrder) {
     EXPECT_EQ(b.seen, std::vector<int>{3});
 }
 
-TEST_F(EventCenterTest, BroadcastWithoutListenersDoesNothing) {
-    EXPECT_NO_THROW(EventCenter::Broadcast(EventCenterType::KeysFly, std::string("pack")));
+// A listener that left hears nothing more, and the kind it left empty raises no error for the
+// next broadcast, whatever shape that broadcast has.
+TEST_F(EventCenterTest, AListenerThatLeftHearsNothingAndItsEmptiedKindStaysQuiet) {
+    EventCenter::AddListener(EventCenterType::HamsterToNext, CallBack<int>::of(&a, &Hamster::OnNext));
+    EventCenter::AddListener(EventCenterType::HamsterToNext, CallBack<int>::of(&b, &Hamster::OnNext));
+    EventCenter::RemoveListener(EventCenterType::HamsterToNext, CallBack<int>::of(&a, &Hamster::OnNext));
+    EventCenter::Broadcast(EventCenterType::HamsterToNext, 4);
+    EXPECT_TRUE(a.seen.empty());
+    EXPECT_EQ(b.seen, std::vector<int>{4});
+    EventCenter::RemoveListener(EventCenterType::HamsterToNext, CallBack<int>::of(&b, &Hamster::OnNext));
+    EXPECT_NO_THROW(EventCenter::Broadcast(EventCenterType::HamsterToNext, 5));
+    EXPECT_NO_THROW(EventCenter::Broadcast(EventCenterType::HamsterToNext));
+    EXPECT_EQ(b.seen, std::vector<int>{4});
 }
 
 TEST_F(EventCenterTest, TheFourMessagesNameTheKind) {

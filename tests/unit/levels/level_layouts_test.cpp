@@ -35,7 +35,10 @@ constexpr float kBottomBand = 250;
 constexpr float kTopBar = 200;
 
 // Objects whose names the game fixes instead of the field's name.
-const std::map<std::string, std::string> kFixedNames = {{"red", "Red"}, {"yellow", "Yellow"}};
+const std::map<std::string, std::string> kFixedNames = {{"red", "Red"},
+                                                        {"yellow", "Yellow"},
+                                                        {"numberText_1", "Number_Text_1"},
+                                                        {"numberText_2", "Number_Text_2"}};
 // Object fields the script fills while it runs, which the layout leaves empty: a dragged item,
 // the shell's level label (levels 33 and 37), the button inside level 40's answer.
 const std::set<std::string> kRuntimeFields = {"dragedItem", "correctArea", "circleButton"};

@@ -101,19 +101,39 @@ protected:
     }
 };
 
-TEST_F(HamsterHolesTest, Hold3ListHasEveryHoleOnceAlsoAfterReplay) {
-    GameObject* tmpl = load(holes_layout("OnButtonHold3"), scene.templates());
-    EXPECT_TRUE(OnButtonHold3::rdList.empty()) << "a waiting template joins nothing";
+// Both kinds of hole list every hole once, on the first play and on a replay, and the hamster
+// never stays in the hole that was tapped (level 74 taps the hole, level 122 the hamster).
+TEST_F(HamsterHolesTest, EachKindsListHasEveryHoleOnceAlsoAfterReplay) {
+    struct Case {
+        const char* type;
+        const std::vector<int>& list;
+        bool tap_hamster;
+    };
+    const Case cases[] = {
+        {"OnButtonHold3", OnButtonHold3::rdList, false},
+        {"OnButtonHold4", OnButtonHold4::rdList, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        reset_toolkit_class_state();
+        GameObject* tmpl = load(holes_layout(c.type), scene.templates());
+        EXPECT_TRUE(c.list.empty()) << "a waiting template joins nothing";
 
-    GameObject* first = play(*tmpl);
-    EXPECT_EQ(sorted(OnButtonHold3::rdList), kEveryHoleOnce);
-    expect_hamster_always_moves(first, OnButtonHold3::rdList, /*tap_hamster=*/false);
+        GameObject* first = play(*tmpl);
+        EXPECT_EQ(sorted(c.list), kEveryHoleOnce);
+        expect_hamster_always_moves(first, c.list, c.tap_hamster);
 
-    // Replay: the old layout goes at the end of the frame the new one is made in.
-    scene.destroy(first);
-    GameObject* second = play(*tmpl);
-    EXPECT_EQ(sorted(OnButtonHold3::rdList), kEveryHoleOnce);
-    expect_hamster_always_moves(second, OnButtonHold3::rdList, /*tap_hamster=*/false);
+        // Replay: the old layout goes at the end of the frame the new one is made in.
+        scene.destroy(first);
+        GameObject* second = play(*tmpl);
+        EXPECT_EQ(sorted(c.list), kEveryHoleOnce);
+        expect_hamster_always_moves(second, c.list, c.tap_hamster);
+        EXPECT_EQ(Level122Shared::isHoldNum, 0) << "taps hold no hole";
+
+        scene.destroy(second);
+        scene.destroy(tmpl);
+        frame();
+    }
 }
 
 TEST_F(HamsterHolesTest, Hold3TapHidesOwnHamster) {
@@ -168,19 +188,6 @@ TEST_F(HamsterHolesTest, Hold3PulledOutHamsterChangesLookAndStopsTheJumps) {
         scene.destroy(tmpl);
         frame();
     }
-}
-
-TEST_F(HamsterHolesTest, Hold4ListHasEveryHoleOnceAlsoAfterReplay) {
-    GameObject* tmpl = load(holes_layout("OnButtonHold4"), scene.templates());
-    GameObject* first = play(*tmpl);
-    EXPECT_EQ(sorted(OnButtonHold4::rdList), kEveryHoleOnce);
-    expect_hamster_always_moves(first, OnButtonHold4::rdList, /*tap_hamster=*/true);
-
-    scene.destroy(first);
-    GameObject* second = play(*tmpl);
-    EXPECT_EQ(sorted(OnButtonHold4::rdList), kEveryHoleOnce);
-    expect_hamster_always_moves(second, OnButtonHold4::rdList, /*tap_hamster=*/true);
-    EXPECT_EQ(Level122Shared::isHoldNum, 0) << "taps on hamsters hold no hole";
 }
 
 TEST_F(HamsterHolesTest, Hold4TwoHeldHolesIgnoreTapsUntilOneIsReleased) {

@@ -280,7 +280,8 @@ void SdlRenderer::draw_text(const TextDraw& text) {
     for (const TextLine& line : layout.lines) {
         float centre = line.x + line.width / 2;
         for (const TextRun& run : line.runs) {
-            const RunTexture* t = text_cache_.texture(run, pixels);
+            // The texture carries the colour, so only the opacity is left to the blit.
+            const RunTexture* t = text_cache_.texture(run, pixels, text.color);
             if (!t) continue;
             float k = layout.font_size / t->pixels_per_em;  // local units per texture pixel
             float x0 = line.x + run.x, x1 = x0 + t->width * k;
@@ -307,9 +308,7 @@ void SdlRenderer::draw_text(const TextDraw& text) {
                              {{x1, top}, {u1, 1}},
                              {{x0, top}, {u0, 1}}};
             quad.indices = {0, 1, 2, 0, 2, 3};
-            // Colour emoji keep their own colours; only the label's opacity applies.
-            Color tint = run.face->color_bitmap ? Color{1, 1, 1, text.color.a} : text.color;
-            draw_mesh(quad, text.world, tint, t->texture);
+            draw_mesh(quad, text.world, Color{1, 1, 1, text.color.a}, t->texture);
         }
     }
 }

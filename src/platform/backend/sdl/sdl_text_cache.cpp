@@ -17,12 +17,21 @@ namespace {
 constexpr int kEmojiStrikePixelsPerEm = 109;
 constexpr size_t kBytesPerPixel = 4;
 constexpr size_t kTextCacheBytes = size_t(48) << 20;
+// Enough for a run shown in a few colours at once (a chosen and an unchosen tab, say).
+constexpr size_t kColoursPerRun = 4;
+
+Uint8 to_byte(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
 
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer)
     : renderer_(renderer),
-      textures_(kTextCacheBytes, [](RunTexture& t) { SDL_DestroyTexture(t.texture); }) {
+      textures_(kTextCacheBytes, [this](CachedRun& run) {
+          SDL_DestroyTexture(run.texture.texture);
+          forget_colour(run);
+      }) {
     if (TTF_Init() != 0) Log::error(std::string("text: TTF_Init failed: ") + TTF_GetError());
 }
 
@@ -54,18 +63,22 @@ TTF_Font* SdlTextCache::font_for(const FontFace& face, int pixel_size) {
     return f.font;
 }
 
-const RunTexture* SdlTextCache::texture(const TextRun& run, int pixel_size) {
+const RunTexture* SdlTextCache::texture(const TextRun& run, int pixel_size, Color tint) {
     if (!run.face || run.text.empty()) return nullptr;
-    std::string key = std::to_string(run.face->id) + ':' + std::to_string(pixel_size) + ':' +
-                      run.script + (run.rtl ? "<" : ">") + run.text;
-    if (RunTexture* t = textures_.find(key)) return t;
+    SDL_Color c{255, 255, 255, 255};
+    if (!run.face->color_bitmap) c = {to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), 255};
+    char colour[8];
+    SDL_snprintf(colour, sizeof colour, "#%02x%02x%02x", c.r, c.g, c.b);
+    std::string run_key = std::to_string(run.face->id) + ':' + std::to_string(pixel_size) + ':' +
+                          run.script + (run.rtl ? "<" : ">") + run.text;
+    std::string key = colour + run_key;
+    if (CachedRun* t = textures_.find(key)) return &t->texture;
 
     TTF_Font* font = font_for(*run.face, pixel_size);
     if (!font) return nullptr;
     TTF_SetFontScriptName(font, run.script.c_str());
     TTF_SetFontDirection(font, run.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), c);
     if (!surface) return nullptr;  // a run of spaces has nothing to show
     float ascent = float(TTF_FontAscent(font));
     if (run.face->color_bitmap) {
@@ -94,7 +107,20 @@ const RunTexture* SdlTextCache::texture(const TextRun& run, int pixel_size) {
     if (!t.texture) return nullptr;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    return &textures_.put(key, t, size_t(t.width) * t.height * kBytesPerPixel);
+    // The oldest colour goes first: a tween's passed steps, not the colours a screen holds.
+    if (colours_[run_key].size() >= kColoursPerRun) textures_.erase(colours_[run_key].front());
+    colours_[run_key].push_back(key);
+    CachedRun& cached = textures_.put(key, CachedRun{t, run_key, key},
+                                      size_t(t.width) * t.height * kBytesPerPixel);
+    return &cached.texture;
+}
+
+void SdlTextCache::forget_colour(const CachedRun& run) {
+    auto it = colours_.find(run.run_key);
+    if (it == colours_.end()) return;
+    std::vector<std::string>& keys = it->second;
+    keys.erase(std::remove(keys.begin(), keys.end(), run.key), keys.end());
+    if (keys.empty()) colours_.erase(it);
 }
 
 }  // namespace wz

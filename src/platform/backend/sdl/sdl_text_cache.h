@@ -1,8 +1,10 @@
-// Rasterised text runs: SDL_ttf renders each run once in white, tinted per draw by vertex colour.
+// Rasterised text runs: SDL_ttf renders each run once per colour it is drawn in, so a screen
+// that stays as it is blits its text without per-pixel colour modulation.
 #pragma once
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/backend/sdl/text_shaper.h"
 #include "platform/render/lru_cache.h"
@@ -28,11 +30,21 @@ class SdlTextCache {
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
     // The run rasterised at `pixel_size` per em (a colour-bitmap face comes at its one strike
-    // whatever is asked). Colour is not part of the key: a colour tween reuses one texture.
-    const RunTexture* texture(const TextRun& run, int pixel_size);
+    // whatever is asked) in `tint`, whose opacity is left to the draw; a colour-bitmap face
+    // keeps its own colours. A colour tween renders the run anew at each step, from the glyphs
+    // SDL_ttf keeps; a run holds a few colours at most, so a long tween does not fill the cache
+    // with steps it has passed.
+    const RunTexture* texture(const TextRun& run, int pixel_size, Color tint);
 
   private:
+    struct CachedRun {
+        RunTexture texture;
+        std::string run_key;  // the run and its size, whatever the colour
+        std::string key;      // with the colour: its key in the cache
+    };
+
     TTF_Font* font_for(const FontFace& face, int pixel_size);
+    void forget_colour(const CachedRun& run);
 
     struct OpenFont {
         TTF_Font* font = nullptr;
@@ -40,7 +52,10 @@ class SdlTextCache {
     };
     SDL_Renderer* renderer_;
     std::unordered_map<int, OpenFont> fonts_;  // by face id
-    LruCache<std::string, RunTexture> textures_;
+    // The cache keys of each run's colours, oldest first. Declared before the cache, whose
+    // evictions update it, so that it outlives the cache.
+    std::unordered_map<std::string, std::vector<std::string>> colours_;
+    LruCache<std::string, CachedRun> textures_;
 };
 
 }  // namespace wz

@@ -172,7 +172,8 @@ bool GameWindow::draw(Engine& engine) {
         Vec3 gravity = input_.acceleration();
         if (shows_pose(gravity)) {
             std::optional<Vec2> turn = input_.turn();
-            draw_pose_indicator(out, turn ? PhoneTurn{turn->x, turn->y} : turn_for_gravity(gravity));
+            draw_pose_indicator(out, turn ? PhoneTurn{turn->x, turn->y}
+                                          : turn_for_gravity(gravity));
         }
         if (input_.keys_shown()) draw_key_table(out);
     });

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,8 +51,9 @@ protected:
         return run;
     }
 
-    Outcome play(const std::string& script) const {
-        return wizzle("--headless --scene '" + kLayout + "' --play '" + kFixtures + script + "'");
+    Outcome play(const std::string& script, const std::string& flags = "") const {
+        return wizzle("--headless --scene '" + kLayout + "' --play '" + kFixtures + script + "' " +
+                      flags);
     }
 
     // Width and height from a PNG's header, or 0 x 0 when the file is no PNG.
@@ -70,46 +73,67 @@ protected:
     fs::path dir;
 };
 
+// The probes' log lines that the fixture's handlers write as they run.
+constexpr const char* kProbeLines[] = {
+    "probe tap: hit #1",        "probe drag: hit_object DragBox #1", "probe hold-left: hit #1",
+    "probe hold-right: hit #1", "probe swipe: hit #1",               "probe pinch: hit #1"};
+
 TEST_F(PlayCommandTest, EngineScriptPlaysTheFixtureAndWritesItsScreenshot) {
-    Outcome run = play("engine-e2e.play");
+    Outcome run = play("engine-e2e.play", "--verbose");
     EXPECT_EQ(run.exit_code, 0) << run.output;
-    for (const char* line :
-         {"probe tap: hit #1", "probe drag: hit_object DragBox #1", "probe hold-left: hit #1",
-          "probe hold-right: hit #1", "probe swipe: hit #1", "probe pinch: hit #1"})
+    for (const char* line : kProbeLines)
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     EXPECT_EQ(png_size(dir / "engine-e2e.png"), std::make_pair(750, 1334));
 }
 
-TEST_F(PlayCommandTest, SyntaxErrorsNameEveryBadLineAndNothingRuns) {
-    Outcome run = play("bad-syntax.play");
-    EXPECT_EQ(run.exit_code, 1) << run.output;
-    const std::string file = kFixtures + "bad-syntax.play";
-    EXPECT_NE(run.output.find(file + ":4: expected a number of seconds but saw \"soon\""),
-              std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find(file + ":7: unknown statement \"tapp\""), std::string::npos)
-        << run.output;
-    EXPECT_EQ(run.output.find("probe tap"), std::string::npos) << "the tap on line 3 ran";
+// Without --verbose the terminal keeps to warnings, errors and the runner's own lines, while
+// the log file still has every line.
+TEST_F(PlayCommandTest, TheTerminalShowsWarningsOnlyUnlessVerbose) {
+    Outcome run = play("engine-e2e.play", "--data-dir data");
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    for (const char* line : kProbeLines)
+        EXPECT_EQ(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    EXPECT_NE(run.output.find("[warn] "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("engine-e2e.play: passed"), std::string::npos) << run.output;
+    std::ifstream log(dir / "data" / "wizzle.log");
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    for (const char* line : kProbeLines)
+        EXPECT_NE(logged.find(line), std::string::npos) << line << " is not in wizzle.log";
 }
 
-TEST_F(PlayCommandTest, AFailedExpectStopsTheScriptAndSaysWhatItSaw) {
-    Outcome run = play("failing-expect.play");
-    EXPECT_EQ(run.exit_code, 1) << run.output;
-    EXPECT_NE(run.output.find(kFixtures + "failing-expect.play:5: expected text \"hit #2\" but "
-                                          "saw text \"hit #1\""),
-              std::string::npos)
-        << run.output;
-    EXPECT_EQ(run.output.find("probe root"), std::string::npos) << "line 6 ran after the failure";
-}
-
-TEST_F(PlayCommandTest, GameChecksAreRefusedWithoutTheGame) {
-    Outcome run = play("needs-game.play");
-    EXPECT_EQ(run.exit_code, 1) << run.output;
-    EXPECT_NE(run.output.find(kFixtures + "needs-game.play:4: \"expect pass\" needs the game, "
-                                          "and the scene-file host has none"),
-              std::string::npos)
-        << run.output;
-    EXPECT_EQ(run.output.find("probe tap"), std::string::npos);
+// A script that cannot run to its end fails the run, names each line at fault with what it
+// expected, and runs nothing past the fault (nothing at all when the fault is found on reading).
+TEST_F(PlayCommandTest, AFaultNamesItsLineAndNothingAfterItRuns) {
+    struct Case {
+        const char* fixture;
+        std::vector<std::string> reports;
+        const char* not_run;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"bad-syntax.play",
+         {":4: expected a number of seconds but saw \"soon\"", ":7: unknown statement \"tapp\""},
+         "probe tap",
+         "the tap on line 3 ran"},
+        {"failing-expect.play",
+         {":5: expected text \"hit #2\" but saw text \"hit #1\""},
+         "probe root",
+         "line 6 ran after the failure"},
+        {"needs-game.play",
+         {":4: \"expect pass\" needs the game, and the scene-file host has none"},
+         "probe tap",
+         "a line ran before the refusal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        // The probes' lines reach the terminal only with --verbose.
+        Outcome run = play(c.fixture, "--verbose");
+        EXPECT_EQ(run.exit_code, 1) << run.output;
+        for (const std::string& report : c.reports)
+            EXPECT_NE(run.output.find(kFixtures + c.fixture + report), std::string::npos)
+                << report << "\n" << run.output;
+        EXPECT_EQ(run.output.find(c.not_run), std::string::npos) << c.why;
+    }
 }
 
 TEST_F(PlayCommandTest, OneFailingScriptFailsTheRunButTheOthersStillPlay) {

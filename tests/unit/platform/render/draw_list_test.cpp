@@ -63,11 +63,19 @@ TEST_F(RestingPresenterTest, AnyChangeToThePicturePresentsOnceThenRestsAgain) {
         std::function<void(Image& picture, Text& label)> apply;
     };
     const Change changes[] = {
-        {"colour", [](Image& p, Text&) { p.color = Color{1, 0, 0, 1}; }},
+        {"colour",
+         [](Image& p, Text&) {
+             p.color = Color{1, 0, 0, 1};
+         }},
         {"opacity", [](Image&, Text& l) { l.color.a = 0.5f; }},
         {"position",
-         [](Image& p, Text&) { p.game_object()->rect().set_anchored_position({10, 20}); }},
-        {"size", [](Image&, Text& l) { l.game_object()->rect().set_size_delta({300, 80}); }},
+         [](Image& p, Text&) {
+             p.game_object()->rect().set_anchored_position({10, 20});
+         }},
+        {"size",
+         [](Image&, Text& l) {
+             l.game_object()->rect().set_size_delta({300, 80});
+         }},
         {"text", [](Image&, Text& l) { l.text = "Tap the pear"; }},
         {"font size", [](Image&, Text& l) { l.font_size = 40; }},
         {"order", [](Image& p, Text&) { p.game_object()->set_as_last_sibling(); }},

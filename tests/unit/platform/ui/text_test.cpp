@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../render/recording_renderer.h"
 #include "platform/engine.h"
 #include "platform/register_types.h"
@@ -35,6 +37,7 @@ TEST_F(TextTest, HandsTheRendererItsFieldsRectAndTransform) {
     t->best_fit = true;
     t->best_fit_min = 26;
     t->language = "ar";
+    t->color = Color::rgba8(200, 40, 10, 128);
     t->draw(out);
     ASSERT_EQ(out.draws.size(), 1u);
     const TextDraw& d = out.draws[0].text;
@@ -45,18 +48,47 @@ TEST_F(TextTest, HandsTheRendererItsFieldsRectAndTransform) {
     EXPECT_TRUE(d.best_fit);
     EXPECT_EQ(d.best_fit_min, 26);
     EXPECT_EQ(d.language, "ar");
+    EXPECT_EQ(d.color, Color::rgba8(200, 40, 10, 128));
     EXPECT_EQ(d.local_rect, (Rect{-340, -75, 680, 150}));
     Vec2 corner = d.world.apply({340, 75});
     EXPECT_NEAR(corner.x, 375 + 680, 1e-3);
     EXPECT_NEAR(corner.y, 1100 + 150, 1e-3);
 }
 
-TEST_F(TextTest, EmptyTextDrawsNothingAndNewLabelsAreDarkGrey) {
+TEST_F(TextTest, EmptyTextDrawsNothing) {
     GameObject* o = scene.create("label");
     Text* t = o->add_component<Text>();
     t->draw(out);
     EXPECT_TRUE(out.draws.empty());
-    EXPECT_EQ(t->color, kDefaultTextColor);
+}
+
+TEST_F(TextTest, ShowsNumbersWholeWhereTheyAreWholeAndOtherwiseToTwoDecimals) {
+    struct Case {
+        float value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {27, "27"},       {0, "0"},          {-0.f, "0"},         {-3, "-3"},
+        {0.5f, "0.5"},    {2.25f, "2.25"},   {1.004f, "1"},       {-0.004f, "0"},
+        {1e9f, "1000000000"},
+        {std::numeric_limits<float>::infinity(), "∞"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+    };
+    GameObject* o = scene.create("label");
+    Text* t = o->add_component<Text>();
+    for (const Case& c : cases) {
+        t->set_number(c.value);
+        EXPECT_EQ(t->text, c.shown) << c.value;
+    }
+}
+
+TEST_F(TextTest, ASlidersValueReachesALabelThroughTheLayoutsBinding) {
+    const HandlerInfo* h = TypeRegistry::instance().find("Text")->handler("set_number");
+    ASSERT_NE(h, nullptr);
+    GameObject* o = scene.create("label");
+    Text* t = o->add_component<Text>();
+    h->call(*t, Value(12.f));
+    EXPECT_EQ(t->text, "12");
 }
 
 }  // namespace

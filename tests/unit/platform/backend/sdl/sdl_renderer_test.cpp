@@ -263,6 +263,61 @@ TEST_F(SdlRendererTest, TextDrawsInkInsideItsRect) {
     EXPECT_LT(size.x, 600);
 }
 
+// Each colour a label is drawn in has a picture of its own: a colour that comes back after a
+// tween has passed through many others, or two labels with the same words in two colours, must
+// still show their own colour and never one a cached picture was made in.
+TEST_F(SdlRendererTest, TextShowsTheColourOfEachDrawThroughATweenAndBack) {
+    auto label = [](Color c, float y) {
+        TextDraw t;
+        t.text = "Wake the owl!";
+        t.font = "sans-bold";
+        t.font_size = 48;
+        t.color = c;
+        t.alignment = TextAlign::MiddleCenter;
+        t.local_rect = {-300, -40, 600, 80};
+        t.world = Affine::translate({375, y});
+        return t;
+    };
+    // The pixel of the band furthest from the paper: a stroke's fully covered middle.
+    auto strongest_ink = [&](float y) {
+        Rgb best{};
+        int best_distance = -1;
+        for (int py = int(y) - 40; py < int(y) + 40; ++py) {
+            for (int x = 75; x < 675; ++x) {
+                Rgb p = at(x, py);
+                int d = std::abs(p.r - 0xFF) + std::abs(p.g - 0xF6) + std::abs(p.b - 0xE5);
+                if (d > best_distance) {
+                    best_distance = d;
+                    best = p;
+                }
+            }
+        }
+        return best;
+    };
+    auto shows = [&](Rgb p, Color c) {
+        return std::abs(p.r - int(std::lround(c.r * 255))) <= 8 &&
+               std::abs(p.g - int(std::lround(c.g * 255))) <= 8 &&
+               std::abs(p.b - int(std::lround(c.b * 255))) <= 8;
+    };
+    constexpr Color kBlue{0, 0, 1, 1};
+    for (int step = 0; step <= 12; ++step) {
+        float k = step / 12.f;
+        r().begin_frame(kPaper);
+        r().draw_text(label(Color{1 - k, 0, k, 1}, 900));
+        r().draw_text(label(kRed, 400));
+        finish();
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(shows(strongest_ink(400), kRed));
+    }
+    EXPECT_TRUE(shows(strongest_ink(900), kBlue));
+    r().begin_frame(kPaper);
+    r().draw_text(label(kRed, 900));
+    r().draw_text(label(kBlue, 400));
+    finish();
+    EXPECT_TRUE(shows(strongest_ink(900), kRed));
+    EXPECT_TRUE(shows(strongest_ink(400), kBlue));
+}
+
 // Draws an Arabic label centred on the screen, mirrored or not, and returns its ink in blocks of
 // a few pixels: coarse enough to ignore the texel the software sampler may land on, fine enough
 // to tell writing from mirror writing.

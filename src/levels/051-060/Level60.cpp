@@ -1,0 +1,67 @@
+// Level 60: crack the eggs without touching them: shake the box they sit in.
+#include "core/level_script.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "ui/ui_manager.h"
+
+namespace wz::game {
+
+class Level60 : public ComponentOf<Level60, LevelScript> {
+public:
+    static constexpr float kShakeThreshold = 4.f;
+    // An iPad is heavier to swing about, so it needs less of a shake.
+    static constexpr float kIpadShakeThreshold = 2.f;
+    // The eggs crack a moment after the shake; the pass comes later still.
+    static constexpr float kCrackSeconds = 0.6f;
+    static constexpr float kPassDelay = 1.4f;
+
+    Ref<GameObject> correct;
+    Ref<GameObject> eggs;
+    Ref<GameObject> eggs_Cracked;
+    Ref<GameObject> box_Cracked;
+    float vibrator = kShakeThreshold;
+
+    void start() override {
+        if (!StartContract()) return;
+        if (IsIpad()) vibrator = kIpadShakeThreshold;
+    }
+
+    void update(float) override {
+        if (isPassed) return;
+        const Vec3 a = engine()->input().acceleration();
+        if (Vec2{a.x, a.y}.length() > vibrator) Correct();
+    }
+
+    void Correct() {
+        isPassed = true;
+        After(kCrackSeconds, [this] { Crack(); });
+        SchedulePass(kPassDelay, PassBy::Invoke);
+    }
+
+private:
+    void Crack() {
+        if (Discarded() || HoldWhileOffScreen([this] { Crack(); })) return;
+        if (UIManager* ui = UIManager::instance.get()) ui->DoVibrate(kHapticSuccess);
+        show(correct, true);
+        show(eggs, false);
+        show(eggs_Cracked, true);
+        show(box_Cracked, true);
+    }
+
+    static void show(const Ref<GameObject>& ref, bool on) {
+        if (GameObject* g = ref.get()) g->set_active(on);
+    }
+};
+
+void register_Level60(TypeRegistry& r) {
+    r.add<Level60>("Level60")
+        .base<LevelScript>()
+        .field("correct", &Level60::correct)
+        .field("eggs", &Level60::eggs)
+        .field("eggs_Cracked", &Level60::eggs_Cracked)
+        .field("box_Cracked", &Level60::box_Cracked)
+        .field("vibrator", &Level60::vibrator)
+        .handler("Correct", &Level60::Correct);
+}
+
+}  // namespace wz::game
