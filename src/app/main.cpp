@@ -14,6 +14,7 @@
 #include "app/demo.h"
 #include "app/game_host.h"
 #include "platform/backend/headless/headless_front_end.h"
+#include "platform/base/log.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/backend/sdl/window_front_end.h"
 #include "platform/backend/sdl/window_keys.h"
@@ -47,6 +48,7 @@ struct CommandLine {
     std::string scene;
     std::string ads;
     int ad_failures = 0;
+    bool verbose = false;
 };
 
 int usage_error(const std::string& message) {
@@ -201,6 +203,9 @@ int main(int argc, char** argv) {
                    "In the window, the first N advert loads fail as a flaky network's would")
         ->type_name("N")
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--verbose", cl.verbose,
+                 "Show every engine log line on the terminal, not only warnings and errors (the "
+                 "data folder's wizzle.log has every line either way)");
     app.add_option("--scene", cl.scene, "Boot this layout file instead of the game (engine tests)")
         ->check(CLI::ExistingFile)
         ->option_text("FILE");
@@ -214,6 +219,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return usage_error(e.what());
     }
+
+    wz::Log::set_verbose(cl.verbose);
 
     wz::PlayOptions options;
     std::string error;

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "flow/game_boot.h"
 #include "flow/level_catalog.h"
 #include "flow/main_scene_load.h"
+#include "localization/language_manager.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
@@ -24,7 +24,6 @@ constexpr int kFullPercent = 100;
 constexpr float kPercentScale = 100.f;
 // A scripted run waits at most this long for the files before it lets the frames run on.
 constexpr auto kReadWaitLimit = std::chrono::seconds(20);
-constexpr auto kReadPoll = std::chrono::milliseconds(1);
 
 }  // namespace
 
@@ -57,14 +56,18 @@ void AsyncLoadScene::start() {
 void AsyncLoadScene::AsyncLoading() {
     Log::info("===异步加载场景===");
     LoadingLog("异步加载场景");
-    SceneLoadRequest request = main_scene_request(*engine(), nextSceneName);
+    SceneLoadRequest request = main_scene_request(nextSceneName);
     Log::info("===阻止当加载完成自动切换===");
     request.allow_activation = false;
     Engine* e = engine();
     operation_ = e->scene_loader().load_scene_async(std::move(request));
-    // The levels and the scene arrive in one step: the managers find their templates as they
-    // wake.
-    operation_.on_content_ready([e](SceneLoadOperation& op) { LevelCatalog::Adopt(*e, op.templates()); });
+    // The managers find the level lists as they wake, and the language manager the string
+    // table this load has read.
+    operation_.on_content_ready([e](SceneLoadOperation& op) {
+        LevelCatalog::Index(*e);
+        if (const std::string* table = op.text(kStringTablePath))
+            LanguageManager::UsePreparedTable(*table);
+    });
     Ref<AsyncLoadScene> self = this;
     operation_.on_completed([self](SceneLoadOperation& op) {
         if (AsyncLoadScene* screen = self.get()) screen->HandOver(op);
@@ -117,11 +120,7 @@ void AsyncLoadScene::HandOver(SceneLoadOperation& op) {
 }
 
 void AsyncLoadScene::WaitForReads() const {
-    const auto until = std::chrono::steady_clock::now() + kReadWaitLimit;
-    while (operation_.valid() && !operation_.is_done() &&
-           operation_.progress() < kLoadedProgress &&
-           std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(kReadPoll);
+    operation_.wait_until_read(kReadWaitLimit);
 }
 
 void register_async_load_scene_type(TypeRegistry& r) {

@@ -37,8 +37,8 @@ public:
     void AsyncLoading();
 
     const SceneLoadOperation& operation() const { return operation_; }
-    // Blocks (a bounded while, in real time) until the load has read its files or ended, so that
-    // a scripted run sees the same bar every time whatever the disk's speed.
+    // Blocks (a bounded while, in real time) on the loader until the load has read its files or
+    // ended, so that a scripted run sees the same bar every time whatever the disk's speed.
     void WaitForReads() const;
 
     // The bar's fill after one frame of `dt` seconds moving from `fill` towards `target`.

@@ -53,7 +53,7 @@ void reload_main_scene(Engine& engine) {
 bool boot_game(Engine& engine, std::string& error) {
     register_game_types();
     reset_game_class_state();
-    LevelCatalog::Load(engine);
+    LevelCatalog::Index(engine);
     return MainScene::Load(engine, error);
 }
 

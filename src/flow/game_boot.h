@@ -34,13 +34,13 @@ private:
     static inline Ref<GameObject> root_;
 };
 
-// Everything before the first frame: registers the types, resets class-wide state, loads the
-// level layouts as templates and the main scene. The scene's start-up runs in the first frame.
+// Everything before the first frame: registers the types, resets class-wide state, lists the
+// level layouts and loads the main scene. The scene's start-up runs in the first frame.
 // False, with a reason, when the main scene cannot be loaded.
 bool boot_game(Engine& engine, std::string& error);
 
-// The player's boot: the same set-up, then only the loading screen, which loads the level
-// layouts and the main scene in the background and hands over once its bar is full.
+// The player's boot: the same set-up, then only the loading screen, which loads the main scene
+// in the background, lists the level layouts and hands over once its bar is full.
 bool boot_game_with_loading_screen(Engine& engine, std::string& error);
 
 void reload_main_scene(Engine& engine);

@@ -1,4 +1,4 @@
-// The level layouts that exist, loaded once per boot as templates, and the slices each mode plays.
+// The level layouts that exist, found by their file names, and each built the first time it plays.
 #pragma once
 
 #include <string>
@@ -9,8 +9,6 @@
 
 namespace wz {
 class Engine;
-struct LayoutResult;
-struct LoadedLayout;
 }
 
 namespace wz::game {
@@ -30,32 +28,44 @@ int challenge_last_layout(int set);
 // The folder under the content root that holds one "Level-N.json" per layout.
 inline constexpr const char* kLevelFolder = "levels";
 
+// A start that reads every layout grows with the catalogue, so the catalogue lists the layout
+// files by name only. Each layout gets a stand-in under the scene's templates, an empty asleep
+// object named "Level-N", which is what the level lists hold; the file is read, parsed and built
+// the first time that level is made. A layout that does not build costs only its own level.
 class LevelCatalog {
 public:
-    // Loads every content/levels/Level-N.json under the scene's templates. A file that does not
-    // load, or whose root is not named after its file, is left out with a log line; the others
-    // still play. Returns how many layouts loaded.
-    static int Load(Engine& engine);
-    // The same for layouts a background load has already built under the templates: those
-    // that did not build, or whose root is misnamed, are left out (and destroyed) with a log
-    // line. Files other than "Level-N.json" are not level layouts and are left alone.
-    static int Adopt(Engine& engine, const std::vector<LoadedLayout>& layouts);
+    // Lists content/levels/Level-N.json (reading none of them) and makes their stand-ins.
+    // Files other than "Level-N.json" are not level layouts and are left alone. Returns how
+    // many layouts there are.
+    static int Index(Engine& engine);
 
-    // The loaded templates whose layout number lies in [first, last], in number order. The lists
-    // hold only the layouts that exist, so they grow as levels are written.
+    // The stand-ins whose layout number lies in [first, last], in number order. The lists hold
+    // only the layouts that exist, so they grow as levels are written.
     static std::vector<Ref<GameObject>> Range(int first, int last);
 
-    static int Count() { return int(templates_.size()); }
-    static void ResetClassState() { templates_.clear(); }
+    // The template to clone for a level: for a stand-in, its layout, built on the first call;
+    // anything else is its own template. Null, with an error naming the file and the fault in
+    // the log, when the layout does not build (it is then not tried again this boot).
+    static GameObject* Template(GameObject& level);
+
+    // The built templates of [first, last], building each that is not built yet; those that do
+    // not build are left out. For checks that look inside every layout.
+    static std::vector<Ref<GameObject>> Layouts(int first, int last);
+
+    static int Count() { return int(entries_.size()); }
+    static void ResetClassState() { entries_.clear(); }
 
 private:
     struct Entry {
         int number;
-        Ref<GameObject> root;
+        std::string path;
+        Ref<GameObject> stand_in;
+        Ref<GameObject> root;  // the built layout, once built
+        std::string fault;     // why it did not build, once tried
     };
-    static void Keep(Engine& engine, int number, const std::string& file_name,
-                     const LayoutResult& result);
-    static inline std::vector<Entry> templates_;
+    static Entry* EntryOf(const GameObject& stand_in);
+    static GameObject* Build(Entry& entry);
+    static inline std::vector<Entry> entries_;
 };
 
 }  // namespace wz::game

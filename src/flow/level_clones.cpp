@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "flow/level_catalog.h"
 #include "platform/anim/tween.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
@@ -22,13 +23,16 @@ int clamp_level(int level_num, int count, const char* who) {
     return clamped;
 }
 
-GameObject* clone_level(GameObject& level_template, GameObject* parent) {
+GameObject* clone_level(GameObject& level, GameObject* parent) {
     if (UIManager* ui = UIManager::instance.get()) ui->LevelCloneCreated();
-    level_template.set_active(true);
-    Scene* scene = level_template.scene();
+    // A catalogue's stand-in is built here, the first time its level is made.
+    GameObject* level_template = LevelCatalog::Template(level);
+    if (!level_template) return nullptr;
+    level_template->set_active(true);
+    Scene* scene = level_template->scene();
     if (!scene && parent) scene = parent->scene();
     if (!scene) return nullptr;
-    return scene->instantiate(level_template, parent);
+    return scene->instantiate(*level_template, parent);
 }
 
 void discard_level(Ref<GameObject>& clone) {

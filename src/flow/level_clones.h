@@ -18,10 +18,11 @@ inline constexpr float kDragLimitDelay = 0.02f;
 // (an old or hand-edited save) is written to the log under `who`'s name.
 int clamp_level(int level_num, int count, const char* who = nullptr);
 
-// Activates the template and clones it under `parent` with its local placement. The shell is
-// told first, so whatever the previous level left raised (the input mask, a cleared back
-// button) is lowered for the new one.
-GameObject* clone_level(GameObject& level_template, GameObject* parent);
+// Activates the level's template (a catalogue stand-in's layout, built now if it is not yet) and
+// clones it under `parent` with its local placement. The shell is told first, so whatever the
+// previous level left raised (the input mask, a cleared back button) is lowered for the new one.
+// Null when the layout does not build; the catalogue has said why in the log.
+GameObject* clone_level(GameObject& level, GameObject* parent);
 
 // Destroys a clone (at the end of the frame) and ends at once everything its level started:
 // timers and delayed calls owned by its components, tweens on its objects. A success step due

@@ -33,7 +33,9 @@ bool LanguageManager::IsHindiOnAndroid() {
 
 void LanguageManager::LoadStringXml() {
     const Resources& resources = engine()->services().resources;
-    std::optional<std::string> text = resources.read_text(kStringTablePath);
+    std::optional<std::string> text = std::move(prepared_table_);
+    prepared_table_.reset();
+    if (!text) text = resources.read_text(kStringTablePath);
     if (!text) {
         Log::error(std::string("string table: cannot read ") + kStringTablePath + " in " +
                    resources.root() + "; no level texts this run");
@@ -48,6 +50,7 @@ void LanguageManager::ResetClassState() {
     language = TextLanguage::English;
     stringDict = StringTable();
     locale_code_.clear();
+    prepared_table_.reset();
 }
 
 void register_language_manager_type(TypeRegistry& r) {

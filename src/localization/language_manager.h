@@ -1,6 +1,7 @@
 // The language of this run and the level texts in it, chosen once at start-up.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "localization/string_table.h"
@@ -28,6 +29,9 @@ public:
     static const std::string& Text(int id) { return stringDict.text(id); }
 
     void LoadStringXml();
+    // The table's text as a background load has already read it, for the next LoadStringXml to
+    // take instead of reading the file again.
+    static void UsePreparedTable(std::string xml_text) { prepared_table_ = std::move(xml_text); }
 
     static void ResetClassState();
 
@@ -38,6 +42,7 @@ protected:
 private:
     // The device's locale language code, read once per boot for IsHindiOnAndroid.
     static inline std::string locale_code_;
+    static inline std::optional<std::string> prepared_table_;
 };
 
 // The language part of a locale name: "hi" of "hi_IN", "pt" of "pt-BR".

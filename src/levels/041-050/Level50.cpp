@@ -12,9 +12,8 @@ namespace wz::game {
 class Level50 : public ComponentOf<Level50, LevelScript> {
 public:
     static constexpr int kAnswer = 80021;
-    // 80021 in the Arabic-Indic digits an Arabic keyboard types; the game itself never shows
-    // these digits, so they are spelled out here.
-    static constexpr const char* kArabicAnswer = "\u0668\u0660\u0660\u0662\u0661";
+    // What an Arabic keyboard types; the game itself never shows these digits.
+    static constexpr const char* kArabicAnswer = "٨٠٠٢١";  // typed, not shown
     static constexpr float kPassDelay = 1.5f;
 
     Ref<GameObject> correct;

@@ -11,6 +11,9 @@ struct LogState {
     std::mutex mutex;  // the loading worker thread logs too
     FILE* file = nullptr;
     bool to_stderr = true;
+    // A play script logs every frame of a loading bar and every step of a level; on the
+    // terminal that buries what went wrong.
+    bool verbose = false;
     std::vector<std::string> recent;
 };
 
@@ -28,7 +31,7 @@ void Log::write(LogLevel level, std::string_view line) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     const char* tag = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "";
-    if (s.to_stderr) std::fprintf(stderr, "%s%.*s\n", tag, int(line.size()), line.data());
+    if (s.to_stderr && (s.verbose || level != LogLevel::Info)) std::fprintf(stderr, "%s%.*s\n", tag, int(line.size()), line.data());
     if (s.file) {
         std::fprintf(s.file, "%s%.*s\n", tag, int(line.size()), line.data());
         std::fflush(s.file);
@@ -51,6 +54,12 @@ void Log::set_stderr(bool enabled) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.to_stderr = enabled;
+}
+
+void Log::set_verbose(bool verbose) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.verbose = verbose;
 }
 
 const std::vector<std::string>& Log::recent() { return state().recent; }

@@ -1,4 +1,5 @@
-// The engine log: plain lines to stderr and to a file in the data folder, kept for play-script checks.
+// The engine log: every line to a file in the data folder and kept for play-script checks; the
+// terminal shows warnings and errors, and every line when asked to be verbose.
 #pragma once
 
 #include <string>
@@ -21,6 +22,9 @@ public:
     // Mirrors every later line to this file (appending); an empty path closes the file.
     static bool open_file(const std::string& path);
     static void set_stderr(bool enabled);
+    // Whether the terminal shows every line (`--verbose`) or only warnings and errors. The file
+    // and the check buffer get every line either way.
+    static void set_verbose(bool verbose);
 
     // Lines since the last clear, for `expect log` and tests.
     static const std::vector<std::string>& recent();

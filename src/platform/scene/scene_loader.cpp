@@ -79,6 +79,9 @@ struct SceneLoadState {
     // ---- Written by the worker -----------------------------------------------------------
     std::atomic<float> read_fraction{0};
     std::atomic<bool> read_done{false};
+    // Signalled once read_done is set, for a thread blocked in wait_until_read.
+    std::mutex read_mutex;
+    std::condition_variable read_cv;
     bool has_main = false;
     ParsedLayout main;
     std::vector<ParsedTemplate> templates;
@@ -317,6 +320,12 @@ void SceneLoadOperation::cancel() {
     // The loader's next poll runs the completion callback and lets the load go.
 }
 
+bool SceneLoadOperation::wait_until_read(std::chrono::milliseconds limit) const {
+    if (!state_ || state_->ended()) return true;
+    std::unique_lock lock(state_->read_mutex);
+    return state_->read_cv.wait_for(lock, limit, [this] { return state_->content_read(); });
+}
+
 void SceneLoadOperation::on_content_ready(Callback callback) {
     if (state_) state_->on_content_ready = std::move(callback);
 }
@@ -414,7 +423,11 @@ void SceneLoader::worker_loop(std::stop_token stop) {
             job->add_read_error(
                 {job->request.name, "", std::string("reading stopped: ") + e.what()}, false);
         }
-        job->read_done.store(true, std::memory_order_release);
+        {
+            std::lock_guard done(job->read_mutex);
+            job->read_done.store(true, std::memory_order_release);
+        }
+        job->read_cv.notify_all();
     }
 }
 

@@ -2,6 +2,7 @@
 // objects are built on the main thread once the game allows the scene to activate.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -109,6 +110,10 @@ public:
     // Stops the load: the worker leaves it between files, and nothing is built. Does nothing
     // once the load has ended.
     void cancel();
+    // Blocks the calling thread until the worker has read everything (or left the load), at
+    // most `limit`; true when it has. A scripted run waits here so that it sees the same bar
+    // every time whatever the disk's speed; nothing is built until the next frame's poll.
+    bool wait_until_read(std::chrono::milliseconds limit) const;
 
     // Runs once on the main thread, inside the frame step, when everything is read and the
     // template layouts are built, just before the main layout is built and wakes: the place to

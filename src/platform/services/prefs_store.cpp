@@ -167,6 +167,8 @@ std::unique_ptr<PrefsStore::Impl> PrefsStore::Impl::open_file(const std::string&
     auto impl = std::make_unique<Impl>();
     impl->path = path;
     impl->persistent = true;
+    std::error_code ec;
+    const bool fresh = !fs::exists(path, ec) || fs::file_size(path, ec) == 0;
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -177,13 +179,23 @@ std::unique_ptr<PrefsStore::Impl> PrefsStore::Impl::open_file(const std::string&
         return nullptr;
     }
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // A file made just now holds nothing a power cut could take, so setting it up (the switch to
+    // WAL, the table) waits on no disk sync; a first start would otherwise spend most of its
+    // time on them.
+    bool ok = !fresh || (exec(raw, "PRAGMA synchronous=OFF", problem) &&
+                         first_text(raw, "PRAGMA journal_mode=MEMORY", problem).has_value());
     // WAL with synchronous=NORMAL keeps every commit across a process kill, only a power
     // cut can lose the last writes.
-    const bool ok = first_text(raw, "PRAGMA journal_mode=WAL", problem).has_value() &&
-                    exec(raw, "PRAGMA synchronous=NORMAL", problem);
+    ok = ok && first_text(raw, "PRAGMA journal_mode=WAL", problem).has_value();
     const auto integrity = ok ? first_text(raw, "PRAGMA integrity_check", problem) : std::nullopt;
     if (integrity && *integrity != "ok") problem = "integrity check: " + *integrity;
-    if (integrity == "ok" && check_schema(raw, problem) && impl->prepare(problem)) return impl;
+    if (integrity == "ok" && check_schema(raw, problem) &&
+        exec(raw, "PRAGMA synchronous=NORMAL", problem) && impl->prepare(problem)) {
+        // The WAL keeps every commit; folding it into the file as the store closes would only
+        // make every quit wait on two disk syncs, and the next open reads it back all the same.
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        return impl;
+    }
     busy = is_busy(raw);
     return nullptr;
 }

@@ -13,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kTypedNotShown = "// typed, not shown";
+
 // Arabic-Indic digits are D9 A0..D9 A9 and DB B0..DB B9 in UTF-8.
 bool has_arabic_indic_digit(const std::string& line) {
     for (size_t i = 0; i + 1 < line.size(); ++i) {
@@ -36,6 +38,8 @@ TEST(ArabicDigits, EveryTextTheGameShowsUsesOneKindOfDigit) {
             std::ifstream in(entry.path());
             std::string line;
             for (int n = 1; std::getline(in, line); ++n) {
+                // An answer a player types on an Arabic keyboard is read, never shown.
+                if (line.find(kTypedNotShown) != std::string::npos) continue;
                 EXPECT_FALSE(has_arabic_indic_digit(line))
                     << fs::relative(entry.path(), root).string() << ":" << n << ": " << line;
             }

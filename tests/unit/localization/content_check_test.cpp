@@ -128,7 +128,7 @@ protected:
 };
 
 TEST_F(Content, EveryPlayableLayoutHasItsFourTextsInEveryColumn) {
-    const auto layouts = LevelCatalog::Range(1, kLastLayout);
+    const auto layouts = LevelCatalog::Layouts(1, kLastLayout);
     ASSERT_FALSE(layouts.empty());
     for (const Ref<GameObject>& layout : layouts) {
         const std::optional<int> n = level_number_from_name(layout->name());
@@ -169,7 +169,7 @@ TEST_F(Content, EveryFixedLabelOfTheMainSceneHasATextForEveryLanguage) {
 
 // A level's question comes from the table; any other words in a layout carry their own texts.
 TEST_F(Content, EveryLevelQuestionReadsTheTableAndEveryLocalizedLabelHasAllTexts) {
-    for (const Ref<GameObject>& layout : LevelCatalog::Range(1, kLastLayout)) {
+    for (const Ref<GameObject>& layout : LevelCatalog::Layouts(1, kLastLayout)) {
         GameObject* question = layout->find("questionText");
         ASSERT_NE(question, nullptr) << layout->name();
         const LgTransfer* lg = question->get_component<LgTransfer>();
@@ -226,12 +226,16 @@ TEST_F(Content, EveryLocalizedLabelKeepsItsLanguagesTypographyAndWords) {
             const std::vector<TextFault> english_left =
                 english_faults(column, text, english, shared(column));
             faults.insert(faults.end(), english_left.begin(), english_left.end());
+            if (const auto terms = glossary().find(column); terms != glossary().end()) {
+                const std::vector<TextFault> words = glossary_faults(terms->second, text);
+                faults.insert(faults.end(), words.begin(), words.end());
+            }
             for (const TextFault& fault : faults)
                 ADD_FAILURE() << where << ", " << kLanguageKeyNames[k] << "String: " << report(fault);
         }
     };
     for_each_object(*engine.scene().root(), [&](GameObject& g) { check(g, g.path()); });
-    for (const Ref<GameObject>& layout : LevelCatalog::Range(1, kLastLayout))
+    for (const Ref<GameObject>& layout : LevelCatalog::Layouts(1, kLastLayout))
         for_each_object(*layout.get(),
                         [&](GameObject& g) { check(g, layout->name() + "/" + g.name()); });
     EXPECT_GT(checked, 0);

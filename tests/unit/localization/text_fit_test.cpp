@@ -30,6 +30,8 @@ constexpr int kLastLayout = 250;
 constexpr int kWidestLevelNumber = 180;
 // The smallest size the game's type may be drawn at on the 750 x 1334 screen.
 constexpr float kSmallestReadableSize = 26;
+// A label may be drawn this much below the largest size that fits before it reads as shrunk.
+constexpr float kRoomLeftOver = 4;
 
 void for_each_object(GameObject& g, const std::function<void(GameObject&)>& fn) {
     fn(g);
@@ -116,6 +118,21 @@ protected:
         return layout;
     }
 
+    // A language's size left over from a longer word: the label could be drawn this much
+    // larger, up to the English size, and still fit.
+    float room_left(const Text& label, float english_size) {
+        const float now = shaper_->layout(label.draw_command()).font_size;
+        float largest = now;
+        for (float size = now + 1; size <= english_size; ++size) {
+            TextDraw draw = label.draw_command();
+            draw.font_size = size;
+            draw.best_fit = false;
+            if (shaper_->layout(draw).overflows) break;
+            largest = size;
+        }
+        return largest - now;
+    }
+
     static inline FontCatalog* fonts_ = nullptr;
     static inline TextShaper* shaper_ = nullptr;
 };
@@ -130,6 +147,9 @@ TEST_P(TextFit, TheMainScenesLabelsFit) {
         lg->languageText = label;
         lg->TransferUI();
         expect_fits(*label, g.path());
+        EXPECT_LT(room_left(*label, float(lg->eSize)), kRoomLeftOver)
+            << GetParam() << ": " << g.path() << " \"" << label->text
+            << "\" is drawn smaller than its rect allows";
         measured.push_back(g.path());
     });
     // A walk that reached none of the labels would measure nothing and pass: the buttons of
@@ -166,7 +186,7 @@ TEST_P(TextFit, EveryLevelsTextsFit) {
         sized->languageText = label;
         sized->TransferSize();
     }
-    for (const Ref<GameObject>& layout : LevelCatalog::Range(1, kLastLayout)) {
+    for (const Ref<GameObject>& layout : LevelCatalog::Layouts(1, kLastLayout)) {
         GameObject* question = layout->find("questionText");
         ASSERT_NE(question, nullptr);
         LgTransfer* lg = question->get_component<LgTransfer>();

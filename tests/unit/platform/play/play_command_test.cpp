@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,9 @@ protected:
         return run;
     }
 
-    Outcome play(const std::string& script) const {
-        return wizzle("--headless --scene '" + kLayout + "' --play '" + kFixtures + script + "'");
+    Outcome play(const std::string& script, const std::string& flags = "") const {
+        return wizzle("--headless --scene '" + kLayout + "' --play '" + kFixtures + script + "' " +
+                      flags);
     }
 
     // Width and height from a PNG's header, or 0 x 0 when the file is no PNG.
@@ -71,14 +73,32 @@ protected:
     fs::path dir;
 };
 
+// The probes' log lines that the fixture's handlers write as they run.
+constexpr const char* kProbeLines[] = {
+    "probe tap: hit #1",        "probe drag: hit_object DragBox #1", "probe hold-left: hit #1",
+    "probe hold-right: hit #1", "probe swipe: hit #1",               "probe pinch: hit #1"};
+
 TEST_F(PlayCommandTest, EngineScriptPlaysTheFixtureAndWritesItsScreenshot) {
-    Outcome run = play("engine-e2e.play");
+    Outcome run = play("engine-e2e.play", "--verbose");
     EXPECT_EQ(run.exit_code, 0) << run.output;
-    for (const char* line :
-         {"probe tap: hit #1", "probe drag: hit_object DragBox #1", "probe hold-left: hit #1",
-          "probe hold-right: hit #1", "probe swipe: hit #1", "probe pinch: hit #1"})
+    for (const char* line : kProbeLines)
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     EXPECT_EQ(png_size(dir / "engine-e2e.png"), std::make_pair(750, 1334));
+}
+
+// Without --verbose the terminal keeps to warnings, errors and the runner's own lines, while
+// the log file still has every line.
+TEST_F(PlayCommandTest, TheTerminalShowsWarningsOnlyUnlessVerbose) {
+    Outcome run = play("engine-e2e.play", "--data-dir data");
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    for (const char* line : kProbeLines)
+        EXPECT_EQ(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    EXPECT_NE(run.output.find("[warn] "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("engine-e2e.play: passed"), std::string::npos) << run.output;
+    std::ifstream log(dir / "data" / "wizzle.log");
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    for (const char* line : kProbeLines)
+        EXPECT_NE(logged.find(line), std::string::npos) << line << " is not in wizzle.log";
 }
 
 // A script that cannot run to its end fails the run, names each line at fault with what it
@@ -106,7 +126,8 @@ TEST_F(PlayCommandTest, AFaultNamesItsLineAndNothingAfterItRuns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
-        Outcome run = play(c.fixture);
+        // The probes' lines reach the terminal only with --verbose.
+        Outcome run = play(c.fixture, "--verbose");
         EXPECT_EQ(run.exit_code, 1) << run.output;
         for (const std::string& report : c.reports)
             EXPECT_NE(run.output.find(kFixtures + c.fixture + report), std::string::npos)

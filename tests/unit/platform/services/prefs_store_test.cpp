@@ -91,11 +91,13 @@ class PrefsStoreFile : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
+    // The databases moved aside; a WAL or shared-memory file goes with its database.
     std::vector<std::string> moved_aside() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir_)) {
             const std::string name = entry.path().filename().string();
-            if (name.rfind("prefs.db.corrupt-", 0) == 0) names.push_back(name);
+            const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
+            if (name.rfind("prefs.db.corrupt-", 0) == 0 && !companion) names.push_back(name);
         }
         std::sort(names.begin(), names.end());
         return names;

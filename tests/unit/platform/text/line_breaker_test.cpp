@@ -80,6 +80,10 @@ struct WholeCase {
     std::vector<const char*> whole;  // words or phrases no line may cut
 };
 
+void PrintTo(const WholeCase& c, std::ostream* os) {
+    *os << c.where;
+}
+
 class KeepsWordsWhole : public testing::TestWithParam<WholeCase> {};
 
 // At every width from the widest kept word up to the whole text, no kept word is cut: the
@@ -140,6 +144,10 @@ struct LinesCase {
     std::vector<std::string> lines;
     bool overflows;
 };
+
+void PrintTo(const LinesCase& c, std::ostream* os) {
+    *os << c.where;
+}
 
 class BreaksInto : public testing::TestWithParam<LinesCase> {};
 
