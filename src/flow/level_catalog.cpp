@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
+#include "core/game_state.h"
 #include "core/object_names.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
@@ -54,6 +57,19 @@ int challenge_last_layout(int set) {
     return kChallengeBase + kChallengeSetSize * set;
 }
 
+namespace {
+
+// Each mode's span of layout numbers: classic, Christmas, then the challenge sets.
+std::vector<std::pair<int, int>> mode_ranges() {
+    std::vector<std::pair<int, int>> ranges{{kClassicFirst, kClassicLast},
+                                            {kChristmasFirst, kChristmasLast}};
+    for (int set = 1; set <= kChallengeSets; ++set)
+        ranges.emplace_back(challenge_first_layout(set), challenge_last_layout(set));
+    return ranges;
+}
+
+}  // namespace
+
 int LevelCatalog::Index(Engine& engine) {
     Scene& scene = engine.scene();
     for (Entry& e : entries_) {
@@ -72,14 +88,34 @@ int LevelCatalog::Index(Engine& engine) {
         if (auto n = layout_number(file.path().filename().string()))
             entries_.push_back({*n, file.path().string(), nullptr, nullptr, {}});
     }
-    std::sort(entries_.begin(), entries_.end(),
-              [](const Entry& a, const Entry& b) { return a.number < b.number; });
+    const size_t files = entries_.size();
+    // Entry k - 1 of a mode's list is level k, so a number not yet written, below one that is,
+    // keeps its place: it is listed as a level that cannot be played rather than letting every
+    // later level slide down one place.
+    const auto number_before = [](const Entry& a, const Entry& b) { return a.number < b.number; };
+    std::sort(entries_.begin(), entries_.end(), number_before);
+    std::vector<Entry> missing;
+    for (const auto& [first, last] : mode_ranges()) {
+        int highest = 0;
+        for (const Entry& e : entries_)
+            if (e.number >= first && e.number <= last) highest = std::max(highest, e.number);
+        for (int n = first; n < highest; ++n) {
+            const bool listed = std::binary_search(entries_.begin(), entries_.end(),
+                                                   Entry{n, {}, {}, {}, {}}, number_before);
+            if (!listed)
+                missing.push_back({n, (folder / (layout_name(n) + ".json")).string(), nullptr,
+                                   nullptr, "no layout is written for it yet"});
+        }
+    }
+    entries_.insert(entries_.end(), missing.begin(), missing.end());
+    std::sort(entries_.begin(), entries_.end(), number_before);
     for (Entry& e : entries_) {
         GameObject* stand_in = scene.create(layout_name(e.number), scene.templates());
         stand_in->set_active(false);
         e.stand_in = stand_in;
     }
-    Log::info("levels: " + std::to_string(entries_.size()) + " level layouts found");
+    Log::info("levels: " + std::to_string(files) + " level layouts found" +
+              (missing.empty() ? "" : ", " + std::to_string(missing.size()) + " not written yet"));
     return int(entries_.size());
 }
 

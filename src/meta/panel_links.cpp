@@ -1,4 +1,4 @@
-// ShowHide and ShellCall: what a part's bindings would otherwise have no way to reach.
+// ShellCall: what a part's bindings would otherwise have no way to reach.
 #include "meta/panel_links.h"
 
 #include "platform/base/log.h"
@@ -7,14 +7,6 @@
 #include "ui/ui_manager.h"
 
 namespace wz::game {
-
-void ShowHide::Show() {
-    game_object()->set_active(true);
-}
-
-void ShowHide::Hide() {
-    game_object()->set_active(false);
-}
 
 void ShellCall::awake() {
     if (Button* button = game_object()->get_component<Button>())
@@ -30,7 +22,6 @@ void ShellCall::Call() {
 }
 
 void register_panel_link_types(TypeRegistry& r) {
-    r.add<ShowHide>("ShowHide").handler("Show", &ShowHide::Show).handler("Hide", &ShowHide::Hide);
     r.add<ShellCall>("ShellCall")
         .field("operation", &ShellCall::operation)
         .handler("Call", &ShellCall::Call);

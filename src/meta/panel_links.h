@@ -1,5 +1,6 @@
-// Small links a layout part uses to reach the shell: showing or hiding a panel from a binding,
-// and calling a UIManager operation from a button inside a part that cannot name UIManager.
+// A link a layout part uses to reach the shell: calling a UIManager operation from a button
+// inside a part that cannot name UIManager. (Showing or hiding a panel from a binding is the
+// engine's ShowHide.)
 #pragma once
 
 #include <string>
@@ -8,13 +9,6 @@
 #include "platform/scene/game_object.h"
 
 namespace wz::game {
-
-// On a panel: bindings show and hide it (its own object).
-class ShowHide : public ComponentOf<ShowHide> {
-public:
-    void Show();
-    void Hide();
-};
 
 // On a button: a click calls the UIManager operation named `operation` (a registered handler
 // without an argument). An unknown name is logged once it is clicked.

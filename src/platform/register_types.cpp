@@ -7,6 +7,7 @@
 #include "platform/play/play_probe.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/graphic.h"
+#include "platform/scene/show_hide.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget_types.h"
@@ -28,6 +29,7 @@ void register_platform_types() {
     register_anim_types(r);
     register_physics_types(r);
     register_play_types(r);
+    register_show_hide_type(r);
 }
 
 }  // namespace wz

@@ -70,19 +70,40 @@ void BM_FrameWith2000ObjectsAnd200Tweens(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith2000ObjectsAnd200Tweens)->Unit(benchmark::kMicrosecond);
 
-// The real game: its main scene with every menu and board under it, and a level with things
-// to drag on screen, as a player has them.
+// Whether level 2 still has a newspaper over its window for the finger to peel.
+bool has_newspaper_left() {
+    GameObject* level = game::level_on_screen();
+    if (!level) return false;
+    for (GameObject* child : level->children())
+        if (child->name().starts_with("underObj") && child->active_in_hierarchy()) return true;
+    return false;
+}
+
+// Boots the game and puts level 2 on screen, stepping until each is settled.
+bool start_level_two(Engine& engine, bool boot, std::string& error) {
+    if (boot && !game::boot_game(engine, error)) return false;
+    for (int i = 0; i < 600 && !game::game_settled(engine); ++i) engine.step(kFrame);
+    if (!game::choose_level(engine, "classic", 2, error)) return false;
+    for (int i = 0; i < 600 && !game::game_settled(engine); ++i) engine.step(kFrame);
+    return true;
+}
+
+// The real game: its main scene with every menu and board under it, and level 2 on screen with
+// a finger dragging its newspapers about; once they are all peeled off, the level is chosen
+// again (untimed), so every frame measured has the level as a player meets it.
 void BM_FrameMainSceneWithLevel(benchmark::State& state) {
     Engine engine;
     std::string error;
-    if (!game::boot_game(engine, error)) return state.SkipWithError(error.c_str());
-    for (int i = 0; i < 600 && !game::game_settled(engine); ++i) engine.step(kFrame);
-    if (!game::choose_level(engine, "classic", 2, error)) return state.SkipWithError(error.c_str());
-    for (int i = 0; i < 600 && !game::game_settled(engine); ++i) engine.step(kFrame);
+    if (!start_level_two(engine, true, error)) return state.SkipWithError(error.c_str());
     int frame = 0;
     for (auto _ : state) {
-        move_finger(engine, frame++, 900);
+        move_finger(engine, frame, 720);
         engine.step(kFrame);
+        if (++frame % 120 == 0 && !has_newspaper_left()) {
+            state.PauseTiming();
+            if (!start_level_two(engine, false, error)) return state.SkipWithError(error.c_str());
+            state.ResumeTiming();
+        }
     }
     state.counters["objects"] = double(engine.scene().object_count());
 }

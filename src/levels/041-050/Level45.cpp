@@ -10,7 +10,8 @@ class Level45 : public ComponentOf<Level45, LevelScript> {
 public:
     static constexpr float kCorrectDelay = 0.8f;
     static constexpr float kPassDelay = 1.2f;
-    // How faint the spinning stars get just before they go, so the fanning shows it works.
+    // How faint the stars circling his head get just before they go, so the fanning shows it
+    // works.
     static constexpr float kFaintestStars = 0.25f;
 
     Ref<GameObject> correct;
@@ -38,7 +39,7 @@ public:
 private:
     void ShowProgress() const {
         GameObject* d = dizzy.get();
-        CanvasGroup* group = d ? d->get_component<CanvasGroup>() : nullptr;
+        CanvasGroup* group = d ? d->get_component_in_children<CanvasGroup>() : nullptr;
         if (!group) return;
         const float left = std::clamp(static_cast<float>(swipeNum) / needed_, 0.f, 1.f);
         group->alpha = kFaintestStars + (1.f - kFaintestStars) * left;

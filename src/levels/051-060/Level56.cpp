@@ -37,7 +37,7 @@ public:
         }
         one->rect().set_world_position(originalPos);
         two->rect().set_world_position(targetPos);
-        // Swapped once is the answer: a second drop would swap them back behind the tick.
+        // Swapped once is the answer: a second drop before the tick would pass the level twice.
         if (QuickDrag* drag = two->get_component<QuickDrag>()) drag->set_enabled(false);
         invoke("Correct", kCorrectDelay);
     }

@@ -1,4 +1,4 @@
-// Level 57: how many buckets of soil are in the hole? None: a hole is where the soil is not.
+// Level 57: a cat pounces at one of five birds on a wire; how many stay? None: they all fly off.
 #include "core/level_script.h"
 #include "toolkit/counter_pad.h"
 

@@ -112,6 +112,43 @@ TEST_P(BrokenLayout, CostsOnlyItsOwnLevelAndSaysWhyWhenItIsMade) {
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenLayout, ::testing::ValuesIn(kBrokenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Levels are written out of order: with layouts 1 and 3 and no 2, level 3 is still the third
+// place of the list, and the second is a level that cannot be played, not a dead end.
+class GapInTheCatalogue : public GameTest {
+protected:
+    void before_boot() override {
+        content_ = fs::path(testing::TempDir()) / "gap-in-the-catalogue";
+        fs::remove_all(content_);
+        fs::create_directories(content_ / "levels");
+        for (const auto& entry : fs::directory_iterator(kContent))
+            if (entry.path().filename() != "levels")
+                fs::create_directory_symlink(entry.path(), content_ / entry.path().filename());
+        for (const char* file : {"Level-1.json", "Level-3.json"})
+            fs::copy_file(kContent / "levels" / file, content_ / "levels" / file);
+        engine.services().resources = Resources(content_.string());
+        Log::clear_recent();
+    }
+    void TearDown() override { fs::remove_all(content_); }
+
+    fs::path content_;
+};
+
+TEST_F(GapInTheCatalogue, ALevelKeepsItsNumberAndTheMissingOneSaysSo) {
+    ASSERT_EQ(classic().levels.size(), 3u);
+    std::string error;
+    ASSERT_TRUE(choose_level(engine, "classic", 3, error)) << error;
+    step(2);
+    ASSERT_NE(level_on_screen(), nullptr);
+    EXPECT_EQ(level_on_screen()->name(), "Level-3(Clone)");
+
+    ASSERT_TRUE(choose_level(engine, "classic", 2, error)) << error;
+    step(2);
+    EXPECT_TRUE(Log::contains("levels: Level-2.json cannot be played: no layout is written"));
+    EXPECT_EQ(level_on_screen(), nullptr);
+    ASSERT_TRUE(ui().backButton);
+    EXPECT_TRUE(ui().backButton->game_object()->active_in_hierarchy());
+}
+
 // A level made a second time clones the layout built the first time rather than reading it
 // again, and the stand-ins the lists hold stay empty.
 TEST_F(GameTest, ALayoutIsBuiltOnceAndOnlyForItsLevel) {

@@ -226,6 +226,10 @@ TEST_F(Content, EveryLocalizedLabelKeepsItsLanguagesTypographyAndWords) {
             const std::vector<TextFault> english_left =
                 english_faults(column, text, english, shared(column));
             faults.insert(faults.end(), english_left.begin(), english_left.end());
+            if (const auto terms = glossary().find(column); terms != glossary().end()) {
+                const std::vector<TextFault> words = glossary_faults(terms->second, text);
+                faults.insert(faults.end(), words.begin(), words.end());
+            }
             for (const TextFault& fault : faults)
                 ADD_FAILURE() << where << ", " << kLanguageKeyNames[k] << "String: " << report(fault);
         }

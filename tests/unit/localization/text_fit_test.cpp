@@ -2,6 +2,7 @@
 // labels, the level label, and each playable level's question, hints and pass message fit
 // their rectangles at the sizes their language gives them.
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,8 @@ constexpr int kLastLayout = 250;
 constexpr int kWidestLevelNumber = 180;
 // The smallest size the game's type may be drawn at on the 750 x 1334 screen.
 constexpr float kSmallestReadableSize = 26;
+// A label may be drawn this much below the largest size that fits before it reads as shrunk.
+constexpr float kRoomLeftOver = 4;
 
 void for_each_object(GameObject& g, const std::function<void(GameObject&)>& fn) {
     fn(g);
@@ -85,6 +88,19 @@ std::string line_cut_inside_a_phrase(const std::string& text, const std::string&
     return {};
 }
 
+// A line after the first that holds fewer than four letters: a short word left alone.
+std::string short_line(const TextLayout& layout) {
+    if (layout.lines.size() < 2) return {};
+    for (size_t i = 1; i < layout.lines.size(); ++i) {
+        std::string line;
+        for (const TextRun& run : layout.lines[i].runs) line += run.text;
+        size_t letters = 0;
+        for (char32_t cp : decode(line)) letters += u_isalnum(UChar32(cp)) ? 1 : 0;
+        if (letters < 4) return line;
+    }
+    return {};
+}
+
 class TextFit : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
     static void SetUpTestSuite() {
@@ -116,6 +132,21 @@ protected:
         return layout;
     }
 
+    // A language's size left over from a longer word: the label could be drawn this much
+    // larger, up to the English size, and still fit.
+    float room_left(const Text& label, float english_size) {
+        const float now = shaper_->layout(label.draw_command()).font_size;
+        float largest = now;
+        for (float size = now + 1; size <= english_size; ++size) {
+            TextDraw draw = label.draw_command();
+            draw.font_size = size;
+            draw.best_fit = false;
+            if (shaper_->layout(draw).overflows) break;
+            largest = size;
+        }
+        return largest - now;
+    }
+
     static inline FontCatalog* fonts_ = nullptr;
     static inline TextShaper* shaper_ = nullptr;
 };
@@ -130,6 +161,9 @@ TEST_P(TextFit, TheMainScenesLabelsFit) {
         lg->languageText = label;
         lg->TransferUI();
         expect_fits(*label, g.path());
+        EXPECT_LT(room_left(*label, float(lg->eSize)), kRoomLeftOver)
+            << GetParam() << ": " << g.path() << " \"" << label->text
+            << "\" is drawn smaller than its rect allows";
         measured.push_back(g.path());
     });
     // A walk that reached none of the labels would measure nothing and pass: the buttons of
@@ -176,7 +210,9 @@ TEST_P(TextFit, EveryLevelsTextsFit) {
         expect_fits(*lg->languageText, layout->name() + " question");
         const int n = *level_number_from_name(layout->name());
         passed.text = LanguageManager::Text(4 * n);
-        expect_fits(passed, layout->name() + " pass message");
+        EXPECT_EQ(short_line(expect_fits(passed, layout->name() + " pass message")), "")
+            << GetParam() << ": " << layout->name() << " pass message \"" << passed.text
+            << "\" leaves a short word alone on a line";
         for (int h = 0; h < 2; ++h) {
             hints[h]->text = LanguageManager::Text(4 * n - 2 + h);
             expect_fits(*hints[h], layout->name() + " hint " + std::to_string(h + 1));
@@ -230,6 +266,9 @@ TEST_P(TextFit, EachLevelsQuestionStaysAboveItsScene) {
         ASSERT_NE(question, nullptr) << level->name();
         const Text& label = *question->get_component<Text>();
         const TextLayout layout = expect_fits(label, level->name() + " question on screen");
+        EXPECT_EQ(short_line(layout), "")
+            << GetParam() << ": " << level->name() << " question \"" << label.text
+            << "\" leaves a short word alone on a line";
         const float bottom = block_bottom_on_screen(label, layout);
         const float scene = scene_top_on_screen(*level, *question);
         EXPECT_GE(bottom, scene) << GetParam() << ": " << level->name() << " question \""

@@ -42,11 +42,14 @@ TEST_F(Levels41To50, Level41WakesForAMouseWithinFiftyOfEitherPlace) {
 TEST_F(Levels41To50, Level42OpensThePegOnTheHundredthHeldFrameAndDropsTheDrawing) {
     ASSERT_NE(play(42), nullptr);
     const Vec2 at = centre("clampClose");
+    const float hanging = object("papaer")->rect().anchored_position().y;
     finger(InputEvent::finger_down(0, at));
     step();
     step(number("tapNum") - 1);
     EXPECT_EQ(number("tapNum"), 1);
     EXPECT_TRUE(shown("clampClose")) << "one held frame short";
+    EXPECT_LT(object("papaer")->rect().anchored_position().y, hanging)
+        << "the drawing sags as the peg gives";
     step();
     EXPECT_FALSE(shown("clampClose"));
     EXPECT_TRUE(shown("clampOpen"));
@@ -73,7 +76,7 @@ TEST_F(Levels41To50, Level43PassesOnlyOnEightySeven) {
 
 TEST_F(Levels41To50, Level45ClearsTheDizzinessOnTheHundredAndFiftiethSwipeMove) {
     ASSERT_NE(play(45), nullptr);
-    CanvasGroup* stars = object("dizzy")->get_component<CanvasGroup>();
+    CanvasGroup* stars = object("dizzy/stars")->get_component<CanvasGroup>();
     ASSERT_NE(stars, nullptr);
     for (int i = 0; i < 75; ++i) call("OnSwiping");
     const float halfway = stars->alpha;

@@ -80,6 +80,10 @@ struct WholeCase {
     std::vector<const char*> whole;  // words or phrases no line may cut
 };
 
+void PrintTo(const WholeCase& c, std::ostream* os) {
+    *os << c.where;
+}
+
 class KeepsWordsWhole : public testing::TestWithParam<WholeCase> {};
 
 // At every width from the widest kept word up to the whole text, no kept word is cut: the
@@ -141,6 +145,10 @@ struct LinesCase {
     bool overflows;
 };
 
+void PrintTo(const LinesCase& c, std::ostream* os) {
+    *os << c.where;
+}
+
 class BreaksInto : public testing::TestWithParam<LinesCase> {};
 
 TEST_P(BreaksInto, TheseLines) {
@@ -168,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"a Korean word wider than the line", "ko", "아무것도", 3, {"아무것", "도"}, true},
         LinesCase{"a Thai word wider than the line keeps its vowels", "th", "เหมือน", 2,
                   {"เห", "มื", "อน"}, true},
+        LinesCase{"a short last word keeps company", "en", "how many hairs on his cap?", 22,
+                  {"how many hairs on ", "his cap?"}, false},
         LinesCase{"Thai between dictionary words", "th", "ผ่านมันไปให้ได้เพื่อจบเลเวลนี้", 12,
                   {"ผ่านมันไปให้", "ได้เพื่อจบ", "เลเวลนี้"}, false}),
     [](const testing::TestParamInfo<LinesCase>& info) { return "case" + std::to_string(info.index); });
