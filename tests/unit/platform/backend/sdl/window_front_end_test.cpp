@@ -6,11 +6,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <string>
-
-#include <unistd.h>
 
 #include "platform/backend/sdl/window_play_front_end.h"
 #include "platform/engine.h"
@@ -20,13 +18,6 @@
 
 namespace wz {
 namespace {
-
-// A picture file of this process's own: runs of the suite on one machine at once would
-// otherwise write and remove each other's.
-std::filesystem::path scratch_png(const std::string& name) {
-    return std::filesystem::temp_directory_path() /
-           (name + "-" + std::to_string(getpid()) + ".png");
-}
 
 class WindowFrontEndTest : public testing::Test {
 protected:
@@ -87,7 +78,7 @@ TEST_F(WindowFrontEndTest, SavesTheLogicalScreenWhateverTheWindowSize) {
     ASSERT_TRUE(window.ok()) << window.error();
     engine_.step(1 / 60.f);
     window.draw(engine_);
-    auto path = scratch_png("wizzle_window_shot");
+    auto path = std::filesystem::temp_directory_path() / ("wizzle_window_shot_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(window.screenshot(path.string()));
     SDL_Surface* png = IMG_Load(path.string().c_str());
     ASSERT_NE(png, nullptr);
@@ -146,7 +137,7 @@ TEST_F(WindowFrontEndTest, APlayInTheWindowKeepsItsPicturesAfterThePlayerClosesI
     Engine* engine = front_end.open(setup, "", error);
     ASSERT_NE(engine, nullptr) << error;
     front_end.frame(1 / 60.f);
-    auto path = scratch_png("wizzle_window_play");
+    auto path = std::filesystem::temp_directory_path() / ("wizzle_window_play_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(front_end.screenshot(path.string(), error)) << error;
     EXPECT_TRUE(is_png_of(path, 750, 1624));
 
