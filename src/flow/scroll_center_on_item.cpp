@@ -38,8 +38,9 @@ void ScrollCenterOnItem::awake() {
 }
 
 void ScrollCenterOnItem::on_enable() {
+    // The last level too: a player who has solved every level comes back to where they are,
+    // not to wherever the list was last scrolled.
     const int cur = LevelManager::curLevelNum;
-    if (cur == LevelManager::levelTotalNum) return;
     if (cur < 1 || cur > int(levelGrid.size())) return;
     targetTranform = levelGrid[size_t(cur - 1)];
     CenterOnItem(targetTranform.get());

@@ -34,6 +34,15 @@ constexpr int kRatingLevel = 8;
 constexpr int kAdvertEvery = 3;
 constexpr int kAdvertMin = 6;
 
+// Whether the level on screen is the last of a list whose NEXT would only play it again. A
+// challenge set's NEXT after its tenth level opens the set's end panel instead.
+bool passed_last_of_list(GameMode mode) {
+    if (challenge_set(mode)) return false;
+    if (mode == GameMode::Christmas)
+        return ChristmasLevelManager::curLevelNum >= ChristmasLevelManager::levelTotalNum;
+    return LevelManager::curLevelNum >= LevelManager::levelTotalNum;
+}
+
 }  // namespace
 
 bool classic_pass_offers_advert(int passed_level, bool no_ads) {
@@ -185,6 +194,11 @@ void UIManager::GamePassCallback() {
     set_shown(gamePassPanel, true);
 
     const GameMode mode = GameManager::gameMode;
+    // Read before the unlock moves the counter on. NEXT would only play the last level again.
+    const bool list_done = passed_last_of_list(mode);
+    set_shown(nextButton, !list_done);
+    set_shown(listDoneText, list_done && mode != GameMode::Christmas);
+    set_shown(christmasDoneText, list_done && mode == GameMode::Christmas);
     if (const int set = challenge_set(mode)) {
         if (ChaLevelManager* cm = ChaLevelManager::instance.get()) cm->UnlockNextCha(set);
     } else if (mode == GameMode::Christmas) {

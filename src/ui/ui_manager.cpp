@@ -295,6 +295,8 @@ void register_ui_manager_type(TypeRegistry& r) {
         .field("gamePassPanel", &UIManager::gamePassPanel)
         .field("claim_Key", &UIManager::claim_Key)
         .field("nextButton", &UIManager::nextButton)
+        .field("listDoneText", &UIManager::listDoneText)
+        .field("christmasDoneText", &UIManager::christmasDoneText)
         .field("getKeyOnPassButton", &UIManager::getKeyOnPassButton)
         .field("passedText", &UIManager::passedText)
         .field("settingBoard", &UIManager::settingBoard)

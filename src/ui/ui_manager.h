@@ -54,6 +54,9 @@ public:
     // Pass panel.
     Ref<GameObject> gamePassPanel, claim_Key;
     Ref<Button> nextButton, getKeyOnPassButton;
+    // Shown in NEXT's place when the level passed was the last of its list: every level of it
+    // is done, and where more are (the Christmas list has its own).
+    Ref<GameObject> listDoneText, christmasDoneText;
     Ref<Text> passedText;
     // Settings.
     Ref<GameObject> settingBoard;

@@ -27,6 +27,19 @@ void QuickDrag::fire(Event& event) {
     event.invoke(Value(game_object()->id()));
 }
 
+// An element larger than the area along an axis is held at the area's low edge.
+void QuickDrag::keep_within(Rect area) {
+    RectTransform& rt = rect_transform();
+    const Rect b = rt.world_bounds();
+    auto pull = [](float low, float size, float area_low, float area_size) {
+        if (low < area_low || size > area_size) return area_low - low;
+        if (low + size > area_low + area_size) return area_low + area_size - (low + size);
+        return 0.f;
+    };
+    const Vec2 shift{pull(b.x, b.w, area.x, area.w), pull(b.y, b.h, area.y, area.h)};
+    if (shift != Vec2{}) rt.set_world_position(rt.world_position() + shift);
+}
+
 void QuickDrag::finger_moved(const FingerSample& finger) {
     State& s = *state_;
     if (!s.holding || finger.finger != s.gesture.finger) return;
@@ -38,7 +51,10 @@ void QuickDrag::finger_moved(const FingerSample& finger) {
     }
     s.gesture.delta = finger.position - s.last_event_position;
     s.last_event_position = finger.position;
-    if (follow) rect_transform().set_world_position(finger.position - s.grab_offset);
+    if (follow) {
+        rect_transform().set_world_position(finger.position - s.grab_offset);
+        if (GameObject* area = keep_inside.get()) keep_within(area->rect().world_bounds());
+    }
     // The move that starts the drag is also its first move, with the same delta.
     if (starting) {
         fire(on_drag_start);

@@ -26,6 +26,10 @@ class QuickDrag : public ComponentOf<QuickDrag, Gesture> {
 public:
     // Off for drag receivers whose script moves the element itself.
     bool follow = true;
+    // While following, the element stays wholly inside this object's rectangle (a scene's
+    // panel, so nothing can be left where the scene is not): it slides along the edge the
+    // finger went past.
+    Ref<GameObject> keep_inside;
     // Each passes the dragged object.
     Event on_drag_start{ValueKind::Object};
     Event on_drag{ValueKind::Object};
@@ -52,6 +56,7 @@ private:
     };
     void fire(Event& event);
     void end_drag();
+    void keep_within(Rect area);
 
     FreshOnCopy<State> state_;
 };

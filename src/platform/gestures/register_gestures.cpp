@@ -12,6 +12,7 @@ namespace wz {
 void register_gesture_types(TypeRegistry& r) {
     r.add<QuickDrag>("QuickDrag")
         .field("follow", &QuickDrag::follow)
+        .field("keep_inside", &QuickDrag::keep_inside)
         .field("on_drag_start", &QuickDrag::on_drag_start)
         .field("on_drag", &QuickDrag::on_drag)
         .field("on_drag_end", &QuickDrag::on_drag_end);

@@ -1,6 +1,7 @@
 // Reading layout files: the text, its JSON, and ahead of the build every layout it includes.
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "platform/layout/layout_build.h"
@@ -72,33 +73,65 @@ namespace {
 
 using namespace layout_internal;
 
-// Reads ahead what a node's subtree includes, walking nodes the way the build does and finding
-// files the way build_include will. A file that does not read or parse is left out: the build
-// then tries it itself and reports it in its usual words.
-void read_includes(const Json& node, const fs::path& dir, ParsedIncludes& out,
-                   std::vector<std::string>& stack) {
+// An include found while reading ahead, with the chain of files that led to it.
+struct IncludeRef {
+    fs::path path;
+    std::vector<std::string> chain;  // canonical keys, outermost first
+};
+
+// The includes a node's subtree names, walking nodes the way the build does and finding files
+// the way build_include will; what the included files include is the next round's.
+void find_includes(const Json& node, const fs::path& dir, const std::vector<std::string>& chain,
+                   std::vector<IncludeRef>& out) {
     if (!node.is_object()) return;
     if (auto inc = node.find("include"); inc != node.end()) {
-        if (!inc->is_string()) return;
-        fs::path path = include_path(dir, inc->get<std::string>());
-        std::string file = path.string();
-        if (out.count(file)) return;
-        // A cycle is the build's to report; reading ahead only must not follow it for ever.
-        std::string key = canonical_key(path);
-        if (std::find(stack.begin(), stack.end(), key) != stack.end()) return;
-        std::optional<std::string> text = read_whole_file(path);
-        if (!text) return;
-        std::vector<LayoutIssue> reported_by_the_build;
-        std::shared_ptr<const Json> doc = parse_json(*text, file, reported_by_the_build);
-        if (!doc) return;
-        out.emplace(file, doc);
-        stack.push_back(std::move(key));
-        read_includes(*doc, path.parent_path(), out, stack);
-        stack.pop_back();
+        if (inc->is_string()) out.push_back({include_path(dir, inc->get<std::string>()), chain});
         return;
     }
     if (auto children = node.find("children"); children != node.end() && children->is_array())
-        for (const Json& child : *children) read_includes(child, dir, out, stack);
+        for (const Json& child : *children) find_includes(child, dir, chain, out);
+}
+
+std::shared_ptr<const Json> read_and_parse(const fs::path& path) {
+    std::optional<std::string> text = read_whole_file(path);
+    if (!text) return nullptr;
+    std::vector<LayoutIssue> reported_by_the_build;
+    return parse_json(*text, path.string(), reported_by_the_build);
+}
+
+// Reads ahead everything a document includes, round by round, the files of a round read and
+// parsed side by side: a main scene of many parts spends most of its load in the JSON parser.
+// A file that does not read or parse is left out: the build then tries it itself and reports
+// it in its usual words.
+void read_includes(const Json& root, const fs::path& dir, ParsedIncludes& out,
+                   const std::vector<std::string>& chain) {
+    std::vector<IncludeRef> round;
+    find_includes(root, dir, chain, round);
+    while (!round.empty()) {
+        std::vector<IncludeRef> reading;
+        std::vector<std::future<std::shared_ptr<const Json>>> parsed;
+        for (IncludeRef& ref : round) {
+            const std::string file = ref.path.string();
+            if (out.count(file)) continue;
+            // A cycle is the build's to report; reading ahead only must not follow it for ever.
+            std::string key = canonical_key(ref.path);
+            if (std::find(ref.chain.begin(), ref.chain.end(), key) != ref.chain.end()) continue;
+            bool twice = false;
+            for (const IncludeRef& r : reading) twice = twice || r.path.string() == file;
+            if (twice) continue;
+            ref.chain.push_back(std::move(key));
+            parsed.push_back(std::async(std::launch::async, read_and_parse, ref.path));
+            reading.push_back(std::move(ref));
+        }
+        std::vector<IncludeRef> next;
+        for (size_t i = 0; i < reading.size(); ++i) {
+            std::shared_ptr<const Json> doc = parsed[i].get();
+            if (!doc) continue;
+            out.emplace(reading[i].path.string(), doc);
+            find_includes(*doc, reading[i].path.parent_path(), reading[i].chain, next);
+        }
+        round = std::move(next);
+    }
 }
 
 }  // namespace
@@ -108,9 +141,8 @@ ParsedLayout parse_layout_text(std::string_view text, std::string_view source_na
     parsed.file = std::string(source_name);
     parsed.document = parse_json(text, parsed.file, parsed.errors);
     if (parsed.document) {
-        std::vector<std::string> stack{canonical_key(fs::path(parsed.file))};
         read_includes(*parsed.document, fs::path(parsed.file).parent_path(), parsed.includes,
-                      stack);
+                      {canonical_key(fs::path(parsed.file))});
     }
     return parsed;
 }

@@ -28,6 +28,8 @@ constexpr uint32_t kZeroWidthJoiner = 0x200D;
 constexpr uint32_t kProlongedSoundMark = 0x30FC;
 // Rounding in summed advances must not push a line that exactly fits onto two lines.
 constexpr float kFitEpsilon = 0.01f;
+// A line with fewer letters than this after a longer one reads as a word left behind.
+constexpr size_t kShortLineLetters = 4;
 
 UScriptCode script_of(uint32_t cp) {
     UErrorCode status = U_ZERO_ERROR;
@@ -210,6 +212,42 @@ void break_thai_words(std::span<const uint32_t> cps, std::vector<LineBreak>& bre
     }
 }
 
+// Letters and digits in [begin, end): what a reader sees as the line's words.
+size_t letters(std::span<const uint32_t> cps, size_t begin, size_t end) {
+    size_t n = 0;
+    for (size_t i = begin; i < end; ++i) n += u_isalnum(UChar32(cps[i])) ? 1 : 0;
+    return n;
+}
+
+float visible_width(std::span<const uint32_t> cps, std::span<const float> advances, size_t begin,
+                    size_t end) {
+    while (end > begin && is_line_space(cps[end - 1])) --end;
+    float w = 0;
+    for (size_t i = begin; i < end; ++i) w += advances[i];
+    return w;
+}
+
+// A last line of one short word reads as left behind: the line before gives it its last words
+// where they fit beside it.
+void keep_company_for_a_short_last_line(std::span<const uint32_t> cps,
+                                        std::span<const LineBreak> breaks,
+                                        std::span<const float> advances, float max_width,
+                                        std::vector<LineSpan>& lines) {
+    if (lines.size() < 2) return;
+    LineSpan& before = lines[lines.size() - 2];
+    LineSpan& last = lines.back();
+    if (letters(cps, last.begin, last.end) >= kShortLineLetters) return;
+    for (size_t b = before.end - 1; b > before.begin; --b) {
+        if (breaks[b] != LineBreak::Allowed) continue;
+        if (visible_width(cps, advances, b, last.end) > max_width + kFitEpsilon) return;
+        if (letters(cps, before.begin, b) == 0) return;
+        if (letters(cps, b, last.end) < kShortLineLetters) continue;
+        before.end = b;
+        last.begin = b;
+        return;
+    }
+}
+
 }  // namespace
 
 bool is_line_space(uint32_t cp) {
@@ -277,6 +315,7 @@ std::vector<LineSpan> fit_lines(std::span<const uint32_t> cps, std::span<const L
         lines.push_back({start, end});
         start = end;
     }
+    if (wrap) keep_company_for_a_short_last_line(cps, breaks, advances, max_width, lines);
     return lines;
 }
 

@@ -57,7 +57,8 @@ const BrokenCase kBrokenCases[] = {
 class BrokenLayout : public GameTest, public ::testing::WithParamInterface<BrokenCase> {
 protected:
     void before_boot() override {
-        content_ = fs::path(testing::TempDir()) / ("broken-layout-" + std::string(GetParam().name));
+        content_ = fs::path(testing::TempDir()) /
+                   ("broken-layout-" + std::string(GetParam().name));
         fs::remove_all(content_);
         fs::create_directories(content_ / "levels");
         for (const auto& entry : fs::directory_iterator(kContent))

@@ -2,6 +2,7 @@
 // labels, the level label, and each playable level's question, hints and pass message fit
 // their rectangles at the sizes their language gives them.
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +84,19 @@ std::string line_cut_inside_a_phrase(const std::string& text, const std::string&
         at = found + u.size();
         while (at < cps.size() && is_line_space(cps[at])) ++at;
         if (at < breaks.size() && breaks[at] == LineBreak::Fallback) return line;
+    }
+    return {};
+}
+
+// A line after the first that holds fewer than four letters: a short word left alone.
+std::string short_line(const TextLayout& layout) {
+    if (layout.lines.size() < 2) return {};
+    for (size_t i = 1; i < layout.lines.size(); ++i) {
+        std::string line;
+        for (const TextRun& run : layout.lines[i].runs) line += run.text;
+        size_t letters = 0;
+        for (char32_t cp : decode(line)) letters += u_isalnum(UChar32(cp)) ? 1 : 0;
+        if (letters < 4) return line;
     }
     return {};
 }
@@ -196,7 +210,9 @@ TEST_P(TextFit, EveryLevelsTextsFit) {
         expect_fits(*lg->languageText, layout->name() + " question");
         const int n = *level_number_from_name(layout->name());
         passed.text = LanguageManager::Text(4 * n);
-        expect_fits(passed, layout->name() + " pass message");
+        EXPECT_EQ(short_line(expect_fits(passed, layout->name() + " pass message")), "")
+            << GetParam() << ": " << layout->name() << " pass message \"" << passed.text
+            << "\" leaves a short word alone on a line";
         for (int h = 0; h < 2; ++h) {
             hints[h]->text = LanguageManager::Text(4 * n - 2 + h);
             expect_fits(*hints[h], layout->name() + " hint " + std::to_string(h + 1));
@@ -250,6 +266,9 @@ TEST_P(TextFit, EachLevelsQuestionStaysAboveItsScene) {
         ASSERT_NE(question, nullptr) << level->name();
         const Text& label = *question->get_component<Text>();
         const TextLayout layout = expect_fits(label, level->name() + " question on screen");
+        EXPECT_EQ(short_line(layout), "")
+            << GetParam() << ": " << level->name() << " question \"" << label.text
+            << "\" leaves a short word alone on a line";
         const float bottom = block_bottom_on_screen(label, layout);
         const float scene = scene_top_on_screen(*level, *question);
         EXPECT_GE(bottom, scene) << GetParam() << ": " << level->name() << " question \""

@@ -7,10 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
-#include <iomanip>
 #include <optional>
-#include <sstream>
 #include <tuple>
 
 #include "platform/base/log.h"
@@ -48,13 +47,30 @@ Rect intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+// Everything the layout depends on, as raw bytes: labels are measured and drawn every frame,
+// and formatting their numbers as text cost more than the rest of a resting frame together.
 std::string layout_key(const TextDraw& t) {
-    std::ostringstream k;
-    k << std::setprecision(9) << t.font << '|' << t.font_size << '|' << t.wrap << t.best_fit << '|'
-      << t.best_fit_min << '|' << t.best_fit_max << '|' << t.line_spacing << '|' << t.language
-      << '|' << int(t.alignment) << '|' << t.local_rect.x << ',' << t.local_rect.y << ','
-      << t.local_rect.w << ',' << t.local_rect.h << '|' << t.text;
-    return k.str();
+    std::string k;
+    k.reserve(t.font.size() + t.language.size() + t.text.size() + 64);
+    auto put = [&k](const auto& value) {
+        k.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    auto put_string = [&](const std::string& text) {
+        put(uint32_t(text.size()));
+        k += text;
+    };
+    put(t.font_size);
+    put(t.best_fit_min);
+    put(t.best_fit_max);
+    put(t.line_spacing);
+    put(t.local_rect);
+    put(uint8_t(t.wrap));
+    put(uint8_t(t.best_fit));
+    put(uint8_t(t.alignment));
+    put_string(t.font);
+    put_string(t.language);
+    put_string(t.text);
+    return k;
 }
 
 }  // namespace

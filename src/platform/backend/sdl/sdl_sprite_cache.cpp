@@ -8,6 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <future>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <thread>
+#include <vector>
 
 #include "platform/base/log.h"
 
@@ -24,16 +32,113 @@ constexpr size_t kSpriteCacheBytes = size_t(128) << 20;
 // Enough of an SVG file to hold its root element's attributes.
 constexpr size_t kSvgHeadBytes = 4096;
 
-SDL_Surface* load_surface(const SpriteEntry& entry, int width, int height) {
-    if (!entry.svg) return IMG_Load(entry.path.c_str());
-    SDL_RWops* rw = SDL_RWFromFile(entry.path.c_str(), "rb");
+// Bands beyond this gain little: the rest of the frame waits on the slowest.
+constexpr int kMaxBands = 8;
+// nanosvg's coverage of a raster's first and last rows differs from that of the same rows
+// inside a taller raster, so each band is rasterised with this many rows more on either side.
+constexpr int kBandOverlapRows = 2;
+
+SDL_Surface* rasterize_text(const std::string& svg, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
     return s;
 }
 
+struct ViewBox {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// The root element's view box: its viewBox, else the box of its width and height.
+std::optional<ViewBox> view_box(std::string_view root_tag) {
+    static const std::regex kViewBox(R"re(\sviewBox\s*=\s*["']\s*([-+.\deE]+)[\s,]+([-+.\deE]+)[\s,]+([-+.\deE]+)[\s,]+([-+.\deE]+)\s*["'])re");
+    std::cmatch m;
+    if (std::regex_search(root_tag.begin(), root_tag.end(), m, kViewBox)) {
+        ViewBox box{std::stof(m[1]), std::stof(m[2]), std::stof(m[3]), std::stof(m[4])};
+        if (box.w > 0 && box.h > 0) return box;
+    }
+    if (auto size = svg_intrinsic_size(root_tag)) return ViewBox{0, 0, size->x, size->y};
+    return std::nullopt;
+}
+
+// The SVG text with its root element showing only `box`, at width x height pixels.
+std::string with_view(const std::string& svg, size_t tag_begin, size_t tag_end, const ViewBox& box,
+                      int width, int height) {
+    static const std::regex kSized(R"re(\s(width|height|viewBox|preserveAspectRatio)\s*=\s*("[^"]*"|'[^']*'))re");
+    const std::string attributes =
+        std::regex_replace(svg.substr(tag_begin + 4, tag_end - tag_begin - 4), kSized, "");
+    char view[160];
+    std::snprintf(view, sizeof view,
+                  " width=\"%d\" height=\"%d\" viewBox=\"%.6f %.6f %.6f %.6f\" "
+                  "preserveAspectRatio=\"none\"",
+                  width, height, box.x, box.y, box.w, box.h);
+    return svg.substr(0, tag_begin) + "<svg" + view + attributes + svg.substr(tag_end);
+}
+
+SDL_Surface* load_surface(const SpriteEntry& entry, int width, int height) {
+    if (!entry.svg) return IMG_Load(entry.path.c_str());
+    return load_svg_surface(entry.path, width, height);
+}
+
 }  // namespace
+
+SDL_Surface* load_svg_surface(const std::string& path, int width, int height, int band_pixels) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string svg = std::move(text).str();
+    const int threads = int(std::min<unsigned>(kMaxBands, std::thread::hardware_concurrency()));
+    const int bands = width > 0 && height > 0
+                          ? std::min({threads, height, int(int64_t(width) * height / band_pixels)})
+                          : 1;
+    const size_t tag_begin = svg.find("<svg");
+    const size_t tag_end = tag_begin == std::string::npos ? tag_begin : svg.find('>', tag_begin);
+    std::optional<ViewBox> box;
+    if (bands > 1 && tag_end != std::string::npos)
+        box = view_box(std::string_view(svg).substr(tag_begin, tag_end - tag_begin));
+    if (!box) return rasterize_text(svg, width, height);
+
+    // The whole picture's scale, the same for every band, as one raster would have it.
+    const float scale = std::min(float(width) / box->w, float(height) / box->h);
+    const int band_height = (height + bands - 1) / bands;
+    std::vector<std::future<SDL_Surface*>> pieces;
+    for (int top = 0; top < height; top += band_height) {
+        const int rows = std::min(band_height, height - top) + 2 * kBandOverlapRows;
+        const int first = top - kBandOverlapRows;
+        ViewBox strip{box->x, box->y + float(first) / scale, float(width) / scale,
+                      float(rows) / scale};
+        std::string text = with_view(svg, tag_begin, tag_end, strip, width, rows);
+        pieces.push_back(std::async(std::launch::async, [text = std::move(text), width, rows] {
+            return rasterize_text(text, width, rows);
+        }));
+    }
+    SDL_Surface* whole = nullptr;
+    bool complete = true;
+    int top = 0;
+    for (auto& piece : pieces) {
+        SDL_Surface* band = piece.get();
+        if (band && !whole)
+            whole = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, band->format->format);
+        if (!band || !whole || band->format->format != whole->format->format) {
+            complete = false;
+        } else {
+            const int rows = std::min({band_height, height - top, band->h - kBandOverlapRows});
+            const size_t bytes = size_t(std::min(band->w, width)) * kBytesPerPixel;
+            for (int r = 0; r < rows; ++r)
+                std::memcpy(static_cast<uint8_t*>(whole->pixels) + size_t(top + r) * whole->pitch,
+                            static_cast<const uint8_t*>(band->pixels) +
+                                size_t(r + kBandOverlapRows) * band->pitch,
+                            bytes);
+        }
+        if (band) SDL_FreeSurface(band);
+        top += band_height;
+    }
+    if (complete) return whole;
+    if (whole) SDL_FreeSurface(whole);
+    return rasterize_text(svg, width, height);
+}
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, SpriteCatalog& catalog)
     : renderer_(renderer),

@@ -10,6 +10,7 @@
 #include "platform/render/sprite_catalog.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace wz {
@@ -18,6 +19,13 @@ struct SpriteTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
 };
+
+// Rasterises an SVG file at width x height. A picture of more than `band_pixels` pixels is cut
+// into horizontal bands rasterised side by side, each the same picture seen through its strip of
+// the view box: nanosvg takes tens of milliseconds on one core for a screen-sized background.
+// Null when the file does not read or parse.
+SDL_Surface* load_svg_surface(const std::string& path, int width, int height,
+                              int band_pixels = 256 * 256);
 
 class SdlSpriteCache {
   public:

@@ -175,7 +175,11 @@ bool GameWindow::draw(Engine& engine) {
             draw_pose_indicator(out, turn ? PhoneTurn{turn->x, turn->y}
                                           : turn_for_gravity(gravity));
         }
-        if (input_.keys_shown()) draw_key_table(out);
+        if (input_.keys_shown()) {
+            // The window's screen never changes size, so neither does the table's fit.
+            if (!key_table_font_size_) key_table_font_size_ = key_table_font_size(out);
+            draw_key_table(out, *key_table_font_size_);
+        }
     });
 }
 
@@ -213,6 +217,9 @@ int run_window(Engine& engine, const WindowOptions& options,
         if (options.max_frames > 0 && ++frames >= options.max_frames) break;
         window.pace();
     }
+    const RestingPresenter& shown = window.presenter();
+    Log::info("window: " + std::to_string(shown.presented()) + " of " +
+              std::to_string(shown.presented() + shown.rested()) + " frames presented");
     return kWindowClosed;
 }
 

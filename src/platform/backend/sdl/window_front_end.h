@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<RestingPresenter> presenter_;
     std::vector<SDL_Event> waited_;  // taken off SDL's queue while pacing, not yet polled
+    std::optional<float> key_table_font_size_;
     bool accelerated_ = false;
     WindowInput input_;
     FramePacer pacer_;

@@ -144,26 +144,48 @@ void draw_pose_indicator(Renderer& renderer, const PhoneTurn& turn) {
               across, up, kEarpieceColour);
 }
 
-void draw_key_table(Renderer& renderer) {
-    const Vec2 screen = renderer.logical_size();
-    draw_rect(renderer, {0, 0, screen.x, screen.y}, kTableShade);
+namespace {
+
+// The table's columns on a screen of this width.
+struct TableColumns {
+    float inner, key_width, help_width;
+};
+
+TableColumns table_columns(Vec2 screen) {
     const float inner = screen.x - 2 * kTableMargin;
     const float key_width = inner * kKeyColumnShare;
-    const float help_width = inner - key_width - kColumnGap;
-    const std::string title = "Keys in the window (a phone on a desktop)";
+    return {inner, key_width, inner - key_width - kColumnGap};
+}
+
+constexpr const char* kTableTitle = "Keys in the window (a phone on a desktop)";
+
+}  // namespace
+
+float key_table_font_size(Renderer& renderer) {
+    const Vec2 screen = renderer.logical_size();
+    const TableColumns c = table_columns(screen);
     // The largest size at which every row fits the screen's height.
     float size = kTableMaxFont;
     for (; size > kTableMinFont; size -= 1) {
-        float height = renderer.measure_text(table_text(title, size, inner, true, kKeyColour)).y;
+        float height =
+            renderer.measure_text(table_text(kTableTitle, size, c.inner, true, kKeyColour)).y;
         for (const KeyHelp& row : window_key_help()) {
-            Vec2 k = renderer.measure_text(table_text(std::string(row.key), size, key_width, true,
-                                                      kKeyColour));
+            Vec2 k = renderer.measure_text(
+                table_text(std::string(row.key), size, c.key_width, true, kKeyColour));
             Vec2 h = renderer.measure_text(
-                table_text(std::string(row.help), size, help_width, false, kHelpColour));
+                table_text(std::string(row.help), size, c.help_width, false, kHelpColour));
             height += kRowGap + std::max(k.y, h.y);
         }
         if (height <= screen.y - 2 * kTableMargin) break;
     }
+    return size;
+}
+
+void draw_key_table(Renderer& renderer, float size) {
+    const Vec2 screen = renderer.logical_size();
+    draw_rect(renderer, {0, 0, screen.x, screen.y}, kTableShade);
+    const auto [inner, key_width, help_width] = table_columns(screen);
+    const std::string title = kTableTitle;
     // Labels hang from the top of their rect; y runs up the screen.
     float top = screen.y - kTableMargin;
     auto place = [&](TextDraw t, float x) {

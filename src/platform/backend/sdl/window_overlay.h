@@ -28,7 +28,10 @@ bool shows_pose(Vec3 gravity);
 // player on the left (the pitch), and seen from the front (the roll); its top edge is marked.
 void draw_pose_indicator(Renderer& renderer, const PhoneTurn& turn);
 
-// The key table over the whole screen, in the size that fits it.
-void draw_key_table(Renderer& renderer);
+// The largest font size at which the key table fits the screen. The search lays out every row
+// at each size it tries, so a caller drawing the table frame after frame keeps the answer.
+float key_table_font_size(Renderer& renderer);
+// The key table over the whole screen, in that font size.
+void draw_key_table(Renderer& renderer, float font_size);
 
 }  // namespace wz

@@ -69,6 +69,22 @@ TEST_F(QuickDragTest, FollowsTheFingerKeepingTheGrabOffset) {
     }
 }
 
+TEST_F(QuickDragTest, KeptInsideAnAreaItSlidesAlongTheEdgeTheFingerWentPast) {
+    GameObject* panel = block("panel", {375, 600}, {500, 400}, nullptr, /*graphic=*/false);  // x 125..625, y 400..800
+    QuickDrag* d = draggable("cup", {300, 600}, {100, 100});
+    d->keep_inside = panel;
+    GameObject* cup = d->game_object();
+    press({300, 600});
+    move({340, 600});
+    EXPECT_EQ(cup->rect().world_position(), (Vec2{340, 600})) << "free inside";
+    move({700, 650});
+    EXPECT_EQ(cup->rect().world_position(), (Vec2{575, 650})) << "held at the right edge";
+    move({100, 900});
+    EXPECT_EQ(cup->rect().world_position(), (Vec2{175, 750})) << "held in the top left corner";
+    release({100, 900});
+    EXPECT_EQ(cup->rect().world_position(), (Vec2{175, 750}));
+}
+
 TEST_F(QuickDragTest, SwitchedOffMidDragTheDragEndsAndTheFingerLetsGo) {
     QuickDrag* d = draggable("lamp", {300, 500});
     press({300, 500});

@@ -96,7 +96,8 @@ TEST_F(PlayCommandTest, TheTerminalShowsWarningsOnlyUnlessVerbose) {
     EXPECT_NE(run.output.find("[warn] "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("engine-e2e.play: passed"), std::string::npos) << run.output;
     std::ifstream log(dir / "data" / "wizzle.log");
-    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const std::string logged((std::istreambuf_iterator<char>(log)),
+                             std::istreambuf_iterator<char>());
     for (const char* line : kProbeLines)
         EXPECT_NE(logged.find(line), std::string::npos) << line << " is not in wizzle.log";
 }
@@ -126,8 +127,7 @@ TEST_F(PlayCommandTest, AFaultNamesItsLineAndNothingAfterItRuns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
-        // The probes' lines reach the terminal only with --verbose.
-        Outcome run = play(c.fixture, "--verbose");
+        Outcome run = play(c.fixture, "--verbose");  // so that a line that ran would show
         EXPECT_EQ(run.exit_code, 1) << run.output;
         for (const std::string& report : c.reports)
             EXPECT_NE(run.output.find(kFixtures + c.fixture + report), std::string::npos)
@@ -164,7 +164,8 @@ TEST_F(PlayCommandTest, BadFlagsExitWithUsageCode) {
     Outcome help = wizzle("--help");
     EXPECT_EQ(help.exit_code, 0);
     for (const char* flag : {"--headless", "--play", "--data-dir", "--lang", "--screen", "--seed",
-                             "--now", "--device", "--screenshot", "--demo", "--scene"})
+                             "--now", "--device", "--screenshot", "--demo", "--scene",
+                             "--verbose"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
 }
 

@@ -176,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"a Korean word wider than the line", "ko", "아무것도", 3, {"아무것", "도"}, true},
         LinesCase{"a Thai word wider than the line keeps its vowels", "th", "เหมือน", 2,
                   {"เห", "มื", "อน"}, true},
+        LinesCase{"a short last word keeps company", "en", "how many hairs on his cap?", 22,
+                  {"how many hairs on ", "his cap?"}, false},
         LinesCase{"Thai between dictionary words", "th", "ผ่านมันไปให้ได้เพื่อจบเลเวลนี้", 12,
                   {"ผ่านมันไปให้", "ได้เพื่อจบ", "เลเวลนี้"}, false}),
     [](const testing::TestParamInfo<LinesCase>& info) { return "case" + std::to_string(info.index); });
