@@ -94,6 +94,37 @@ TEST_F(Levels71To80, Level73OkIsWrongWhateverTheNumber) {
     }
 }
 
+TEST_F(Levels71To80, Level74StunsOnlyAPulledOutHamsterWithinAHundredOfTheHammer) {
+    struct Case {
+        bool pulled_out;
+        float off;  // the hammer's distance from the hamster
+        bool stunned;
+    };
+    const std::vector<Case> cases = {
+        {true, 100, true}, {true, 101, false}, {false, 100, false}};
+    for (const Case& c : cases) {
+        ASSERT_NE(play(74), nullptr);
+        const int hole = number("rdIndex") + 1;
+        const std::string hamster = std::to_string(hole) + "/Hamster";
+        ASSERT_TRUE(shown(hamster));
+        if (c.pulled_out) {
+            const Vec2 from = centre(hamster);
+            finger(InputEvent::finger_down(0, from));
+            step();
+            for (int i = 1; i <= 10; ++i) {
+                finger(InputEvent::finger_move(0, from + Vec2{0, -12.f * i}));
+                step();
+            }
+            finger(InputEvent::finger_up(0, from + Vec2{0, -120}));
+            step();
+        }
+        object("hammer")->rect().set_world_position(centre(hamster) + Vec2{c.off, 0});
+        call("CheckIsHammerClose");
+        EXPECT_EQ(flag("isClosed"), c.stunned) << c.pulled_out << " " << c.off;
+        if (!c.pulled_out) EXPECT_FALSE(shown(hamster)) << "a hamster in its hole flees";
+    }
+}
+
 TEST_F(Levels71To80, Level75UnlocksOnTheHundredthHeldFrameAndShowsTheClock) {
     ASSERT_NE(play(75), nullptr);
     const Vec2 at = centre("fingerprint");
