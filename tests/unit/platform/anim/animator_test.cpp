@@ -2,6 +2,7 @@
 #include "platform/anim/animator.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -336,7 +337,7 @@ TEST_F(AnimatorTest, UnknownParameterIsReportedAndIgnored) {
 
 TEST_F(AnimatorTest, ControllerFileIsReadFromTheContentFolderOnce) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / "wizzle-animator-test";
+    fs::path root = fs::temp_directory_path() / ("wizzle-animator-test-" + std::to_string(getpid()));
     fs::create_directories(root / "anim");
     std::ofstream(root / "anim" / "bird.json") << kBird;
     engine.services().resources = Resources(root.string());

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -233,8 +234,10 @@ TEST_F(SdlRendererTest, ClipsIntersectAndAnEmptyClipHidesEverything) {
 
 TEST_F(SdlRendererTest, SavePngWritesTheLogicalScreen) {
     finish();
-    std::string path =
-        (std::filesystem::temp_directory_path() / "wz_render_test_shot.png").string();
+    // A name of this process's own: suites of other builds may run beside this one.
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("wz_render_test_shot_" + std::to_string(getpid()) + ".png"))
+                           .string();
     ASSERT_TRUE(r().save_png(path));
     SDL_Surface* png = IMG_Load(path.c_str());
     ASSERT_NE(png, nullptr);

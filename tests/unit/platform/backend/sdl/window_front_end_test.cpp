@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -77,7 +78,7 @@ TEST_F(WindowFrontEndTest, SavesTheLogicalScreenWhateverTheWindowSize) {
     ASSERT_TRUE(window.ok()) << window.error();
     engine_.step(1 / 60.f);
     window.draw(engine_);
-    auto path = std::filesystem::temp_directory_path() / "wizzle_window_shot.png";
+    auto path = std::filesystem::temp_directory_path() / ("wizzle_window_shot_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(window.screenshot(path.string()));
     SDL_Surface* png = IMG_Load(path.string().c_str());
     ASSERT_NE(png, nullptr);
@@ -136,7 +137,7 @@ TEST_F(WindowFrontEndTest, APlayInTheWindowKeepsItsPicturesAfterThePlayerClosesI
     Engine* engine = front_end.open(setup, "", error);
     ASSERT_NE(engine, nullptr) << error;
     front_end.frame(1 / 60.f);
-    auto path = std::filesystem::temp_directory_path() / "wizzle_window_play.png";
+    auto path = std::filesystem::temp_directory_path() / ("wizzle_window_play_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(front_end.screenshot(path.string(), error)) << error;
     EXPECT_TRUE(is_png_of(path, 750, 1624));
 
