@@ -92,4 +92,40 @@ Builder& register_counter_pad(Builder& type) {
         .handler("OnOkButtonClick", static_cast<Handler>(&Level::OnOkButtonClick));
 }
 
+// A riddle answered with the pad: OK at the level's kAnswer is right and passes after its
+// kPassDelay, any other number gets the wrong feedback. The level adds only its scene.
+template <class Level>
+class CounterAnswerLevel : public CounterPadLevel<Level> {
+public:
+    Ref<GameObject> correct;
+    Ref<GameObject> wrong;
+
+    void start() override {
+        this->ShowNumber();
+        this->StartContract();
+    }
+
+    void OnOkButtonClick() {
+        if (this->number == Level::kAnswer)
+            Correct();
+        else
+            Wrong();
+    }
+
+    void Correct() { this->CanonicalCorrect(correct.get(), Level::kPassDelay); }
+    void Wrong() { this->CanonicalWrong(wrong.get()); }
+};
+
+// Registers the pad and the answer's fields and handlers on the level's type.
+template <class Level, class Builder>
+Builder& register_counter_answer(Builder& type) {
+    using Handler = void (Level::*)();
+    using ObjectField = Ref<GameObject> Level::*;
+    return register_counter_pad<Level>(type)
+        .field("correct", static_cast<ObjectField>(&Level::correct))
+        .field("wrong", static_cast<ObjectField>(&Level::wrong))
+        .handler("Correct", static_cast<Handler>(&Level::Correct))
+        .handler("Wrong", static_cast<Handler>(&Level::Wrong));
+}
+
 }  // namespace wz::game

@@ -5,39 +5,17 @@
 
 namespace wz::game {
 
-class Level43 : public CounterPadLevel<Level43> {
+class Level43 : public CounterAnswerLevel<Level43> {
 public:
     static constexpr int kAnswer = 87;
     static constexpr float kPassDelay = 1.5f;
 
-    Ref<GameObject> correct;
-    Ref<GameObject> wrong;
-
     Level43() { number = 80; }
-
-    void start() override {
-        StartContract();
-        ShowNumber();
-    }
-
-    void OnOkButtonClick() {
-        if (number == kAnswer)
-            Correct();
-        else
-            Wrong();
-    }
-
-    void Correct() { CanonicalCorrect(correct.get(), kPassDelay); }
-    void Wrong() { CanonicalWrong(wrong.get()); }
 };
 
 void register_Level43(TypeRegistry& r) {
     auto type = r.add<Level43>("Level43");
-    register_counter_pad<Level43>(type.base<LevelScript>())
-        .field("correct", &Level43::correct)
-        .field("wrong", &Level43::wrong)
-        .handler("Correct", &Level43::Correct)
-        .handler("Wrong", &Level43::Wrong);
+    register_counter_answer<Level43>(type.base<LevelScript>());
 }
 
 }  // namespace wz::game

@@ -7,7 +7,7 @@
 
 namespace wz::game {
 
-class Level49 : public CounterPadLevel<Level49> {
+class Level49 : public CounterAnswerLevel<Level49> {
 public:
     static constexpr int kAnswer = 7;
     static constexpr float kPassDelay = 1.5f;
@@ -17,15 +17,8 @@ public:
 
     Ref<GameObject> pig;
     Ref<GameObject> pigTapped;
-    Ref<GameObject> correct;
-    Ref<GameObject> wrong;
     // Pokes still needed before the sow rolls over.
     int tapNum = 8;
-
-    void start() override {
-        StartContract();
-        ShowNumber();
-    }
 
     void OnTap() {
         --tapNum;
@@ -38,29 +31,15 @@ public:
         if (sow) sow->set_active(false);
         if (GameObject* rolled = pigTapped.get()) rolled->set_active(true);
     }
-
-    void OnOkButtonClick() {
-        if (number == kAnswer)
-            Correct();
-        else
-            Wrong();
-    }
-
-    void Correct() { CanonicalCorrect(correct.get(), kPassDelay); }
-    void Wrong() { CanonicalWrong(wrong.get()); }
 };
 
 void register_Level49(TypeRegistry& r) {
     auto type = r.add<Level49>("Level49");
-    register_counter_pad<Level49>(type.base<LevelScript>())
+    register_counter_answer<Level49>(type.base<LevelScript>())
         .field("pig", &Level49::pig)
         .field("pigTapped", &Level49::pigTapped)
-        .field("correct", &Level49::correct)
-        .field("wrong", &Level49::wrong)
         .field("tapNum", &Level49::tapNum)
-        .handler("OnTap", &Level49::OnTap)
-        .handler("Correct", &Level49::Correct)
-        .handler("Wrong", &Level49::Wrong);
+        .handler("OnTap", &Level49::OnTap);
 }
 
 }  // namespace wz::game
