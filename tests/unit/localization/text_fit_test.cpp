@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -258,6 +259,10 @@ TEST_P(TextFit, EachLevelsQuestionStaysAboveItsScene) {
     int seen = 0;
     for (int n = 1; n <= kWidestLevelNumber; ++n) {
         std::string error;
+        // Numbers whose layout is not written yet sit in the list as gaps and open nothing.
+        const std::string layout_file =
+            std::string(WIZZLE_SOURCE_DIR) + "/content/levels/Level-" + std::to_string(n) + ".json";
+        if (!std::filesystem::exists(layout_file)) continue;
         if (!choose_level(engine, "classic", n, error)) continue;
         wait(0.3f);
         GameObject* level = level_on_screen();
