@@ -40,5 +40,33 @@ TEST_F(Levels101To110, Level105BreaksOnlyOnce) {
     EXPECT_TRUE(shown("pigTapped"));
 }
 
+// Dropped within 180 units the umbrella catches the dropping; farther off it stays where it was
+// let go and nothing changes.
+TEST_F(Levels101To110, Level108CatchesWithinOneHundredEightyUnits) {
+    for (const Reach& c : std::vector<Reach>{{180, true}, {181, false}}) {
+        ASSERT_NE(play(108), nullptr);
+        const Vec2 drop = centre("poop") + Vec2{-c.off * 0.6f, -c.off * 0.8f};
+        object("umbrella")->rect().set_world_position(drop);
+        call("OnDragEnd");
+        EXPECT_EQ(flag("isPassed"), c.hits) << c.off;
+        EXPECT_EQ(shown("poop"), !c.hits) << c.off;
+        EXPECT_EQ(shown("icecream"), c.hits) << c.off;
+        if (c.hits) {
+            EXPECT_NEAR(distance(centre("icecream"), drop), 0, 0.01f);
+        } else {
+            EXPECT_TRUE(shown("umbrella"));
+            EXPECT_NEAR(distance(centre("umbrella"), drop), 0, 0.01f);
+        }
+    }
+}
+
+// Carrying the umbrella keeps the dropping drawn over it.
+TEST_F(Levels101To110, Level108KeepsTheDroppingInFrontWhileDragging) {
+    ASSERT_NE(play(108), nullptr);
+    GameObject* poop = object("poop");
+    call("OnUmbrellaDrag");
+    EXPECT_EQ(poop->parent()->children().back(), poop);
+}
+
 }  // namespace
 }  // namespace wz::game::test
