@@ -68,5 +68,24 @@ TEST_F(Levels101To110, Level108KeepsTheDroppingInFrontWhileDragging) {
     EXPECT_EQ(poop->parent()->children().back(), poop);
 }
 
+// The finger is measured from where the drag began (past the drag threshold) to where it let
+// go: more than 30 pixels carries a leaf off.
+TEST_F(Levels101To110, Level103SwipesALeafOffOnlyPastThirtyPixels) {
+    for (const Reach& c : std::vector<Reach>{{30, false}, {31, true}}) {
+        ASSERT_NE(play(103), nullptr);
+        const Vec2 at = centre("leaf 6");
+        finger(InputEvent::finger_down(0, at));
+        step();
+        finger(InputEvent::finger_move(0, at + Vec2{0, 20}));
+        step();
+        finger(InputEvent::finger_move(0, at + Vec2{0, 20 + c.off}));
+        step();
+        finger(InputEvent::finger_up(0, at + Vec2{0, 20 + c.off}));
+        step();
+        EXPECT_EQ(!shown("leaf 6"), c.hits) << c.off;
+        EXPECT_FALSE(flag("isPassed")) << c.off;
+    }
+}
+
 }  // namespace
 }  // namespace wz::game::test
