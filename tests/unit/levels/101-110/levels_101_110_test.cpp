@@ -87,5 +87,35 @@ TEST_F(Levels101To110, Level103SwipesALeafOffOnlyPastThirtyPixels) {
     }
 }
 
+// The butterfly flies off once carried 50 units or more from its flower.
+TEST_F(Levels101To110, Level109ShoosTheButterflyFromFiftyUnits) {
+    for (const Reach& c : std::vector<Reach>{{49.5f, false}, {50, true}}) {
+        ASSERT_NE(play(109), nullptr);
+        GameObject* b = object("butterfly");
+        b->rect().set_world_position(b->rect().world_position() + Vec2{c.off, 0});
+        call("OnDragEnd");
+        EXPECT_EQ(!shown("butterfly"), c.hits) << c.off;
+    }
+}
+
+// The flowers are only marked once the butterfly is gone; the two marks in either order pass.
+TEST_F(Levels101To110, Level109NeedsBothDifferencesInEitherOrder) {
+    for (bool flowers_first : {true, false}) {
+        ASSERT_NE(play(109), nullptr);
+        call("OnMarkButton1Click");
+        EXPECT_FALSE(shown("mark_1"));
+        object("butterfly")->set_active(false);
+        call(flowers_first ? "OnMarkButton1Click" : "OnMarkButton2Click");
+        wait(1.0f);
+        EXPECT_FALSE(flag("isPassed")) << flowers_first;
+        call(flowers_first ? "OnMarkButton2Click" : "OnMarkButton1Click");
+        wait(0.7f);
+        EXPECT_FALSE(flag("isPassed")) << flowers_first;  // the check waits 0.8 s
+        wait(0.2f);
+        EXPECT_TRUE(flag("isPassed")) << flowers_first;
+        for (const char* m : {"mark_1", "mark_2", "mark_3", "mark_4"}) EXPECT_TRUE(shown(m)) << m;
+    }
+}
+
 }  // namespace
 }  // namespace wz::game::test
