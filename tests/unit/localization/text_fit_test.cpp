@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -258,11 +257,10 @@ float scene_top_on_screen(GameObject& level, const GameObject& question) {
 TEST_P(TextFit, EachLevelsQuestionStaysAboveItsScene) {
     int seen = 0;
     for (int n = 1; n <= kWidestLevelNumber; ++n) {
+        // A number not written yet keeps its place in the list but has nothing to show; a
+        // layout that is written but does not build fails the layout checks.
+        if (LevelCatalog::Layouts(n, n).empty()) continue;
         std::string error;
-        // Numbers whose layout is not written yet sit in the list as gaps and open nothing.
-        const std::string layout_file =
-            std::string(WIZZLE_SOURCE_DIR) + "/content/levels/Level-" + std::to_string(n) + ".json";
-        if (!std::filesystem::exists(layout_file)) continue;
         if (!choose_level(engine, "classic", n, error)) continue;
         wait(0.3f);
         GameObject* level = level_on_screen();
