@@ -12,6 +12,8 @@ namespace {
 
 using Levels101To110 = BatchLevel;
 
+Value arg(GameObject* g) { return Value(static_cast<const Object*>(g)->id()); }
+
 struct Reach {
     float off;
     bool hits;
@@ -115,6 +117,40 @@ TEST_F(Levels101To110, Level109NeedsBothDifferencesInEitherOrder) {
         EXPECT_TRUE(flag("isPassed")) << flowers_first;
         for (const char* m : {"mark_1", "mark_2", "mark_3", "mark_4"}) EXPECT_TRUE(shown(m)) << m;
     }
+}
+
+// A food dropped within 80 units of the mouth is eaten; a bomb carried more than 200 units off
+// the plate uncovers the next food, once.
+TEST_F(Levels101To110, Level104FeedsWithinEightyAndMovesTheBombPastTwoHundred) {
+    for (const Reach& c : std::vector<Reach>{{80, true}, {81, false}}) {
+        ASSERT_NE(play(104), nullptr);
+        object("apple")->rect().set_world_position(centre("target") + Vec2{0, c.off});
+        call("OnDragEnd", arg(object("apple")));
+        wait(0.7f);
+        EXPECT_EQ(shown("banana"), c.hits) << c.off;
+    }
+    for (const Reach& c : std::vector<Reach>{{200, false}, {201, true}}) {
+        ASSERT_NE(play(104), nullptr);
+        GameObject* bomb = object("bomb");
+        bomb->rect().set_world_position(bomb->rect().world_position() + Vec2{-c.off * 0.6f, c.off * 0.8f});
+        call("OnBombDragEnd");
+        EXPECT_EQ(shown("banana"), c.hits) << c.off;
+        call("OnBombDragEnd");
+        EXPECT_FALSE(shown("doughnut")) << c.off;  // a second move reveals nothing more
+    }
+}
+
+// The fifth food eaten passes and leaves no next food to show past the end of the list.
+TEST_F(Levels101To110, Level104PassesOnTheFifthFoodAndStaysInsideItsList) {
+    ASSERT_NE(play(104), nullptr);
+    for (const char* f : {"apple", "banana", "doughnut", "pizza", "burger"}) {
+        EXPECT_FALSE(flag("isPassed")) << f;
+        object(f)->rect().set_world_position(centre("target"));
+        call("OnDragEnd", arg(object(f)));
+        wait(0.7f);
+    }
+    EXPECT_TRUE(flag("isPassed"));
+    EXPECT_TRUE(shown("happy"));
 }
 
 }  // namespace
