@@ -1,0 +1,157 @@
+// Levels 101-110 in the real shell: each threshold from both sides, and the rules a play reaches
+// only by one path.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../batch_level.h"
+#include "platform/scene/scene.h"
+
+namespace wz::game::test {
+namespace {
+
+using Levels101To110 = BatchLevel;
+
+Value arg(GameObject* g) { return Value(static_cast<const Object*>(g)->id()); }
+
+struct Reach {
+    float off;
+    bool hits;
+};
+
+// The rock only has to touch the pig while it moves: within 50 units breaks it, once.
+TEST_F(Levels101To110, Level105BreaksThePigWithinFiftyUnits) {
+    for (const Reach& c : std::vector<Reach>{{50, true}, {51, false}, {0, true}}) {
+        ASSERT_NE(play(105), nullptr);
+        object("rock")->rect().set_world_position(centre("pig") + Vec2{0, c.off});
+        call("OnDrag");
+        EXPECT_EQ(!shown("pig"), c.hits) << c.off;
+        EXPECT_EQ(shown("pigTapped"), c.hits) << c.off;
+        EXPECT_FALSE(flag("isPassed")) << c.off;
+    }
+}
+
+// The broken pig stays broken when the rock moves away again.
+TEST_F(Levels101To110, Level105BreaksOnlyOnce) {
+    ASSERT_NE(play(105), nullptr);
+    object("rock")->rect().set_world_position(centre("pig"));
+    call("OnDrag");
+    object("rock")->rect().set_world_position(centre("pig") + Vec2{300, 0});
+    call("OnDrag");
+    EXPECT_FALSE(shown("pig"));
+    EXPECT_TRUE(shown("pigTapped"));
+}
+
+// Dropped within 180 units the umbrella catches the dropping; farther off it stays where it was
+// let go and nothing changes.
+TEST_F(Levels101To110, Level108CatchesWithinOneHundredEightyUnits) {
+    for (const Reach& c : std::vector<Reach>{{180, true}, {181, false}}) {
+        ASSERT_NE(play(108), nullptr);
+        const Vec2 drop = centre("poop") + Vec2{-c.off * 0.6f, -c.off * 0.8f};
+        object("umbrella")->rect().set_world_position(drop);
+        call("OnDragEnd");
+        EXPECT_EQ(flag("isPassed"), c.hits) << c.off;
+        EXPECT_EQ(shown("poop"), !c.hits) << c.off;
+        EXPECT_EQ(shown("icecream"), c.hits) << c.off;
+        if (c.hits) {
+            EXPECT_NEAR(distance(centre("icecream"), drop), 0, 0.01f);
+        } else {
+            EXPECT_TRUE(shown("umbrella"));
+            EXPECT_NEAR(distance(centre("umbrella"), drop), 0, 0.01f);
+        }
+    }
+}
+
+// Carrying the umbrella keeps the dropping drawn over it.
+TEST_F(Levels101To110, Level108KeepsTheDroppingInFrontWhileDragging) {
+    ASSERT_NE(play(108), nullptr);
+    GameObject* poop = object("poop");
+    call("OnUmbrellaDrag");
+    EXPECT_EQ(poop->parent()->children().back(), poop);
+}
+
+// The finger is measured from where the drag began (past the drag threshold) to where it let
+// go: more than 30 pixels carries a leaf off.
+TEST_F(Levels101To110, Level103SwipesALeafOffOnlyPastThirtyPixels) {
+    for (const Reach& c : std::vector<Reach>{{30, false}, {31, true}}) {
+        ASSERT_NE(play(103), nullptr);
+        const Vec2 at = centre("leaf 6");
+        finger(InputEvent::finger_down(0, at));
+        step();
+        finger(InputEvent::finger_move(0, at + Vec2{0, 20}));
+        step();
+        finger(InputEvent::finger_move(0, at + Vec2{0, 20 + c.off}));
+        step();
+        finger(InputEvent::finger_up(0, at + Vec2{0, 20 + c.off}));
+        step();
+        EXPECT_EQ(!shown("leaf 6"), c.hits) << c.off;
+        EXPECT_FALSE(flag("isPassed")) << c.off;
+    }
+}
+
+// The butterfly flies off once carried 50 units or more from its flower.
+TEST_F(Levels101To110, Level109ShoosTheButterflyFromFiftyUnits) {
+    for (const Reach& c : std::vector<Reach>{{49.5f, false}, {50, true}}) {
+        ASSERT_NE(play(109), nullptr);
+        GameObject* b = object("butterfly");
+        b->rect().set_world_position(b->rect().world_position() + Vec2{c.off, 0});
+        call("OnDragEnd");
+        EXPECT_EQ(!shown("butterfly"), c.hits) << c.off;
+    }
+}
+
+// The flowers are only marked once the butterfly is gone; the two marks in either order pass.
+TEST_F(Levels101To110, Level109NeedsBothDifferencesInEitherOrder) {
+    for (bool flowers_first : {true, false}) {
+        ASSERT_NE(play(109), nullptr);
+        call("OnMarkButton1Click");
+        EXPECT_FALSE(shown("mark_1"));
+        object("butterfly")->set_active(false);
+        call(flowers_first ? "OnMarkButton1Click" : "OnMarkButton2Click");
+        wait(1.0f);
+        EXPECT_FALSE(flag("isPassed")) << flowers_first;
+        call(flowers_first ? "OnMarkButton2Click" : "OnMarkButton1Click");
+        wait(0.7f);
+        EXPECT_FALSE(flag("isPassed")) << flowers_first;  // the check waits 0.8 s
+        wait(0.2f);
+        EXPECT_TRUE(flag("isPassed")) << flowers_first;
+        for (const char* m : {"mark_1", "mark_2", "mark_3", "mark_4"}) EXPECT_TRUE(shown(m)) << m;
+    }
+}
+
+// A food dropped within 80 units of the mouth is eaten; a bomb carried more than 200 units off
+// the plate uncovers the next food, once.
+TEST_F(Levels101To110, Level104FeedsWithinEightyAndMovesTheBombPastTwoHundred) {
+    for (const Reach& c : std::vector<Reach>{{80, true}, {81, false}}) {
+        ASSERT_NE(play(104), nullptr);
+        object("apple")->rect().set_world_position(centre("target") + Vec2{0, c.off});
+        call("OnDragEnd", arg(object("apple")));
+        wait(0.7f);
+        EXPECT_EQ(shown("banana"), c.hits) << c.off;
+    }
+    for (const Reach& c : std::vector<Reach>{{200, false}, {201, true}}) {
+        ASSERT_NE(play(104), nullptr);
+        GameObject* bomb = object("bomb");
+        bomb->rect().set_world_position(bomb->rect().world_position() + Vec2{-c.off * 0.6f, c.off * 0.8f});
+        call("OnBombDragEnd");
+        EXPECT_EQ(shown("banana"), c.hits) << c.off;
+        call("OnBombDragEnd");
+        EXPECT_FALSE(shown("doughnut")) << c.off;  // a second move reveals nothing more
+    }
+}
+
+// The fifth food eaten passes and leaves no next food to show past the end of the list.
+TEST_F(Levels101To110, Level104PassesOnTheFifthFoodAndStaysInsideItsList) {
+    ASSERT_NE(play(104), nullptr);
+    for (const char* f : {"apple", "banana", "doughnut", "pizza", "burger"}) {
+        EXPECT_FALSE(flag("isPassed")) << f;
+        object(f)->rect().set_world_position(centre("target"));
+        call("OnDragEnd", arg(object(f)));
+        wait(0.7f);
+    }
+    EXPECT_TRUE(flag("isPassed"));
+    EXPECT_TRUE(shown("happy"));
+}
+
+}  // namespace
+}  // namespace wz::game::test
