@@ -45,6 +45,9 @@ struct GameHooks {
     std::function<int()> classic_level_num;
     std::function<int()> classic_level_total;
     std::function<int()> christmas_level_total;
+    // Makes the classic sequence's current level again: a fresh copy of its layout replaces the
+    // one on screen, whichever mode that one was played in.
+    std::function<void()> restart_classic_level;
     // Loads the main scene again, as a fresh start shows it.
     std::function<void(Engine&)> reload_main_scene;
 };

@@ -28,6 +28,10 @@ void install_flow_hooks(GameHooks& hooks) {
     hooks.classic_level_num = [] { return LevelManager::curLevelNum; };
     hooks.classic_level_total = [] { return LevelManager::levelTotalNum; };
     hooks.christmas_level_total = [] { return ChristmasLevelManager::levelTotalNum; };
+    hooks.restart_classic_level = [] {
+        if (LevelManager* lm = LevelManager::instance.get())
+            lm->InstantiateNewLevel(LevelManager::curLevelNum);
+    };
     hooks.reload_main_scene = [](Engine& engine) { reload_main_scene(engine); };
 }
 

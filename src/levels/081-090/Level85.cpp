@@ -1,0 +1,40 @@
+// Level 85: the picture is upside down; turn the phone upside down instead.
+#include "core/level_script.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+
+namespace wz::game {
+
+class Level85 : public ComponentOf<Level85, LevelScript> {
+public:
+    // Upside down: gravity runs up the screen (y towards +1), the face not turned to the floor.
+    static constexpr float kUpsideDownY = 0.7f;
+    static constexpr float kNotFaceDownZ = -0.8f;
+    static constexpr float kCorrectDelay = 0.5f;
+    static constexpr float kPassDelay = 1.3f;
+
+    Ref<GameObject> correct;
+
+    void start() override { StartContract(); }
+
+    void update(float) override {
+        if (isPassed) return;
+        const Vec3 a = engine()->input().acceleration();
+        if (a.z > kNotFaceDownZ && a.y > kUpsideDownY) {
+            isPassed = true;
+            invoke("Correct", kCorrectDelay);
+        }
+    }
+
+    // Reached only through update's latch.
+    void Correct() { Succeed(correct.get(), kPassDelay); }
+};
+
+void register_Level85(TypeRegistry& r) {
+    r.add<Level85>("Level85")
+        .base<LevelScript>()
+        .field("correct", &Level85::correct)
+        .handler("Correct", &Level85::Correct);
+}
+
+}  // namespace wz::game

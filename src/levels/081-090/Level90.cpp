@@ -1,0 +1,69 @@
+// Level 90: the flower is frozen in a block of ice; shake the phone to melt it.
+#include "core/level_script.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "ui/ui_manager.h"
+
+namespace wz::game {
+
+class Level90 : public ComponentOf<Level90, LevelScript> {
+public:
+    static constexpr float kShakeThreshold = 4.f;
+    // An iPad is heavier to swing about, so it needs less of a shake.
+    static constexpr float kIpadShakeThreshold = 2.f;
+    // The cloud clears at once; the ice melts a moment later.
+    static constexpr float kMeltSeconds = 0.5f;
+    static constexpr float kPassDelay = 1.2f;
+
+    Ref<GameObject> correct;
+    Ref<GameObject> water;
+    Ref<GameObject> ice;
+    Ref<GameObject> cloud;
+    float vibrator = kShakeThreshold;
+
+    void start() override {
+        if (!StartContract()) return;
+        if (IsIpad()) vibrator = kIpadShakeThreshold;
+    }
+
+    void update(float) override {
+        if (isPassed) return;
+        const Vec3 a = engine()->input().acceleration();
+        if (Vec2{a.x, a.y}.length() > vibrator) {
+            isPassed = true;
+            Correct();
+        }
+    }
+
+    void Correct() {
+        if (UIManager* ui = UIManager::instance.get()) ui->DoVibrate(kHapticSuccess);
+        show(cloud, false);
+        After(kMeltSeconds, [this] { Melt(); });
+        SchedulePass(kPassDelay, PassBy::Invoke);
+    }
+
+private:
+    void Melt() {
+        if (Discarded() || HoldWhileOffScreen([this] { Melt(); })) return;
+        show(ice, false);
+        show(water, true);
+        show(correct, true);
+    }
+
+    static void show(const Ref<GameObject>& ref, bool on) {
+        if (GameObject* g = ref.get()) g->set_active(on);
+    }
+};
+
+void register_Level90(TypeRegistry& r) {
+    r.add<Level90>("Level90")
+        .base<LevelScript>()
+        .field("correct", &Level90::correct)
+        .field("water", &Level90::water)
+        .field("ice", &Level90::ice)
+        .field("cloud", &Level90::cloud)
+        .field("vibrator", &Level90::vibrator)
+        .handler("Correct", &Level90::Correct);
+}
+
+}  // namespace wz::game
