@@ -3,6 +3,7 @@
 #include "flow/level_catalog.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -58,7 +59,7 @@ class BrokenLayout : public GameTest, public ::testing::WithParamInterface<Broke
 protected:
     void before_boot() override {
         content_ = fs::path(testing::TempDir()) /
-                   ("broken-layout-" + std::string(GetParam().name));
+                   ("broken-layout-" + std::to_string(getpid()) + "-" + GetParam().name);
         fs::remove_all(content_);
         fs::create_directories(content_ / "levels");
         for (const auto& entry : fs::directory_iterator(kContent))
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenLayout, ::testing::ValuesIn(kBrokenCases)
 class GapInTheCatalogue : public GameTest {
 protected:
     void before_boot() override {
-        content_ = fs::path(testing::TempDir()) / "gap-in-the-catalogue";
+        content_ = fs::path(testing::TempDir()) / ("gap-in-the-catalogue-" + std::to_string(getpid()));
         fs::remove_all(content_);
         fs::create_directories(content_ / "levels");
         for (const auto& entry : fs::directory_iterator(kContent))

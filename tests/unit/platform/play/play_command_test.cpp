@@ -1,6 +1,7 @@
 // The wizzle command end to end: engine layouts played headlessly through --scene and --play,
 // exit codes, messages that name the line, and the pictures it writes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -27,7 +28,7 @@ class PlayCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::path(testing::TempDir()) /
-              ("play-command-" +
+              ("play-command-" + std::to_string(getpid()) + "-" +
                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);

@@ -3,6 +3,7 @@
 #include "platform/play/play_runner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -223,7 +224,7 @@ TEST_F(PlayRunnerTest, RestartKeepsTheDataFolderAndEachScriptGetsAFreshOne) {
     EXPECT_EQ(host.boots, 2);
     ASSERT_TRUE(play("start\nexpect pref boots 1\nexpect pref Name none\n")) << out.str();
 
-    const std::string kept = testing::TempDir() + "play-runner-kept";
+    const std::string kept = testing::TempDir() + "play-runner-kept-" + std::to_string(getpid());
     std::filesystem::remove_all(kept);
     PlayOptions options;
     options.data_dir = kept;
