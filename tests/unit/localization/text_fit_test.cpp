@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -264,6 +265,12 @@ TEST_P(TextFit, EachLevelsQuestionStaysAboveItsScene) {
         if (!choose_level(engine, "classic", n, error)) continue;
         wait(0.3f);
         GameObject* level = level_on_screen();
+        // A number not yet written, below one that is, keeps its place in the list but shows
+        // nothing.
+        if (!level && !std::filesystem::exists(std::string(WIZZLE_SOURCE_DIR) +
+                                               "/content/levels/Level-" + std::to_string(n) +
+                                               ".json"))
+            continue;
         ASSERT_NE(level, nullptr) << n;
         GameObject* question = level->find("questionText");
         ASSERT_NE(question, nullptr) << level->name();
