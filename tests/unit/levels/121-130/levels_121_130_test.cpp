@@ -90,7 +90,7 @@ TEST_F(Levels121To130, Level125WipesACloudOnlyPastThirtyPixels) {
     };
     for (const Case& c : std::vector<Case>{{30, false}, {31, true}}) {
         ASSERT_NE(play(125), nullptr);
-        for (const char* cloud : {"cloud 1", "cloud 2"}) {
+        for (const char* cloud : {"cloud 2", "cloud 1"}) {
             const Vec2 at = centre(cloud);
             finger(InputEvent::finger_down(0, at));
             step();
