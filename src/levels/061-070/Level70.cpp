@@ -33,7 +33,10 @@ public:
     void OnDrag() {
         GameObject* s = sun.get();
         GameObject* mouth = target.get();
-        if (!s || !mouth || isBit) return;
+        if (!s || !mouth) return;
+        // Held up in front of the dog while carried; the release puts it back behind the hills.
+        s->set_as_last_sibling();
+        if (isBit) return;
         if (wz::distance(s->rect().world_position(), mouth->rect().world_position()) > distance)
             return;
         isBit = true;

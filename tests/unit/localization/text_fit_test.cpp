@@ -257,8 +257,8 @@ float scene_top_on_screen(GameObject& level, const GameObject& question) {
 TEST_P(TextFit, EachLevelsQuestionStaysAboveItsScene) {
     int seen = 0;
     for (int n = 1; n <= kWidestLevelNumber; ++n) {
-        // A number whose layout is not written yet (the list has gaps while levels are being
-        // added) shows no level; the layout checks report layouts that do not build.
+        // A number not written yet keeps its place in the list but has nothing to show; a
+        // layout that is written but does not build fails the layout checks.
         if (LevelCatalog::Layouts(n, n).empty()) continue;
         std::string error;
         if (!choose_level(engine, "classic", n, error)) continue;
