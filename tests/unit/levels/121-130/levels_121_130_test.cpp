@@ -7,6 +7,7 @@
 
 #include "../batch_level.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/image.h"
 
 namespace wz::game::test {
 namespace {
@@ -27,6 +28,47 @@ TEST_F(Levels121To130, Level121BigButtonIsWrongEvenAfterThePass) {
     call("OnClickMeButtonClick");
     EXPECT_TRUE(engine.services().haptics.saw(HapticKind::Failure));
     EXPECT_TRUE(flag("isPassed"));
+}
+
+// Players dropped within 100 units (inclusive) swap places once; further apart both go home,
+// and after the swap a dragged player stays where it is dropped.
+TEST_F(Levels121To130, Level123SwapsPlayersWithinAHundredUnitsOnce) {
+    struct Case {
+        Vec2 off;
+        bool swaps;
+    };
+    const std::vector<Case> cases = {
+        {{100, 0}, true}, {{100.5f, 0}, false}, {{60, -80}, true}, {{60, -80.5f}, false}};
+    for (const Case& c : cases) {
+        ASSERT_NE(play(123), nullptr);
+        const Vec2 home_b = centre("brother");
+        const Vec2 home_s = centre("sister");
+        object("brother")->rect().set_world_position(home_s + c.off);
+        call("OnDragEnd");
+        EXPECT_EQ(flag("isSwapped"), c.swaps) << c.off.x << "," << c.off.y;
+        const Vec2 b = centre("brother");
+        const Vec2 expected = c.swaps ? home_s : home_b;
+        EXPECT_FLOAT_EQ(b.x, expected.x) << c.off.x << "," << c.off.y;
+        EXPECT_FLOAT_EQ(b.y, expected.y) << c.off.x << "," << c.off.y;
+        if (!c.swaps) continue;
+        object("sister")->rect().set_world_position({10, 20});
+        call("OnDragEnd");
+        EXPECT_FLOAT_EQ(centre("sister").x, 10);
+    }
+}
+
+// The sister's hand always beats the brother's; an index past the three hands changes nothing.
+TEST_F(Levels121To130, Level123SisterAlwaysBeatsTheBrother) {
+    ASSERT_NE(play(123), nullptr);
+    const std::vector<std::string> hands = {"victory_hand", "raised_fist", "raised_hand"};
+    for (int i = 0; i < 3; ++i) {
+        call("OnClick", Value(i));
+        EXPECT_EQ(object("select_Brother")->get_component<Image>()->sprite_name(), hands[size_t(i)]);
+        EXPECT_EQ(object("select_Sister")->get_component<Image>()->sprite_name(),
+                  hands[size_t((i + 1) % 3)]);
+    }
+    call("OnClick", Value(3));
+    EXPECT_EQ(object("select_Brother")->get_component<Image>()->sprite_name(), hands[2]);
 }
 
 // The sign's window is inclusive at both ends, and where it lies depends on the device.
