@@ -1,11 +1,10 @@
 // Level 19: the whole picture stands on its head; turn the phone over to put it right.
 #include "core/level_script.h"
-#include "platform/engine.h"
-#include "platform/input/input.h"
+#include "toolkit/pose_level.h"
 
 namespace wz::game {
 
-class Level19 : public ComponentOf<Level19, LevelScript> {
+class Level19 : public PoseLevel<Level19> {
 public:
     static constexpr float kCorrectDelay = 1.f;
     static constexpr float kPassDelay = 0.8f;
@@ -17,18 +16,9 @@ public:
 
     Ref<GameObject> correct;
 
-    void start() override { StartContract(); }
+    bool Holds(Vec3 g) const { return g.y > kUpsideDownY && g.z > kFlatZ && g.z < kFaceDownZ; }
 
-    void update(float) override {
-        if (isPassed) return;
-        const Vec3 g = engine()->input().acceleration();
-        if (g.y > kUpsideDownY && g.z > kFlatZ && g.z < kFaceDownZ) {
-            isPassed = true;
-            invoke("Correct", kCorrectDelay);
-        }
-    }
-
-    // Reached only through update's latch.
+    // Reached only through the pose's latch.
     void Correct() { Succeed(correct.get(), kPassDelay); }
     // A wrong move is always answered, even after the pass.
     void Wrong(GameObject* wrong) { ShowWrong(wrong); }

@@ -1,14 +1,13 @@
 // Level 79: bats sleep hanging upside down, so the phone has to be turned over for this one.
 #include "core/level_script.h"
-#include "platform/engine.h"
-#include "platform/input/input.h"
+#include "toolkit/pose_level.h"
 #include "platform/ui/image.h"
 
 namespace wz::game {
 
-class Level79 : public ComponentOf<Level79, LevelScript> {
+class Level79 : public PoseLevel<Level79> {
 public:
-    static constexpr float kSleepDelay = 1.f;
+    static constexpr float kCorrectDelay = 1.f;
     static constexpr float kPassDelay = 0.8f;
     // Upside down: gravity along the screen's top, the phone held fairly upright (neither
     // lying flat face up nor tipped far over onto its face).
@@ -20,16 +19,7 @@ public:
     Ref<Image> bat;
     Sprite sleepSprite;
 
-    void start() override { StartContract(); }
-
-    void update(float) override {
-        if (isPassed) return;
-        const Vec3 a = engine()->input().acceleration();
-        if (a.y > kUpsideDownY && a.z > kFaceUpZ && a.z < kFaceDownZ) {
-            isPassed = true;
-            invoke("Correct", kSleepDelay);
-        }
-    }
+    bool Holds(Vec3 a) const { return a.y > kUpsideDownY && a.z > kFaceUpZ && a.z < kFaceDownZ; }
 
     // Reached only through the turn's latch.
     void Correct() {

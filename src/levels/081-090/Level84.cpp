@@ -1,12 +1,11 @@
 // Level 84: the phone wants to sleep; lay it face down.
 #include "core/game_manager.h"
 #include "core/level_script.h"
-#include "platform/engine.h"
-#include "platform/input/input.h"
+#include "toolkit/pose_level.h"
 
 namespace wz::game {
 
-class Level84 : public ComponentOf<Level84, LevelScript> {
+class Level84 : public PoseLevel<Level84> {
 public:
     // Face down: the screen looks at the floor (z towards +1) and the phone lies nearly flat.
     static constexpr float kFaceDownZ = 0.7f;
@@ -15,16 +14,7 @@ public:
 
     Ref<GameObject> correct;
 
-    void start() override { StartContract(); }
-
-    void update(float) override {
-        if (isPassed) return;
-        const Vec3 a = engine()->input().acceleration();
-        if (a.z > kFaceDownZ && a.x < kFlatXY && a.y < kFlatXY) {
-            isPassed = true;
-            Correct();
-        }
-    }
+    bool Holds(Vec3 a) const { return a.z > kFaceDownZ && a.x < kFlatXY && a.y < kFlatXY; }
 
     // Turning the phone picture over on the screen is no answer: a mark, but no buzz.
     void OnDragEnd(GameObject* wrong) {

@@ -1,11 +1,10 @@
 // Level 85: the picture is upside down; turn the phone upside down instead.
 #include "core/level_script.h"
-#include "platform/engine.h"
-#include "platform/input/input.h"
+#include "toolkit/pose_level.h"
 
 namespace wz::game {
 
-class Level85 : public ComponentOf<Level85, LevelScript> {
+class Level85 : public PoseLevel<Level85> {
 public:
     // Upside down: gravity runs up the screen (y towards +1), the face not turned to the floor.
     static constexpr float kUpsideDownY = 0.7f;
@@ -15,18 +14,9 @@ public:
 
     Ref<GameObject> correct;
 
-    void start() override { StartContract(); }
+    bool Holds(Vec3 a) const { return a.z > kNotFaceDownZ && a.y > kUpsideDownY; }
 
-    void update(float) override {
-        if (isPassed) return;
-        const Vec3 a = engine()->input().acceleration();
-        if (a.z > kNotFaceDownZ && a.y > kUpsideDownY) {
-            isPassed = true;
-            invoke("Correct", kCorrectDelay);
-        }
-    }
-
-    // Reached only through update's latch.
+    // Reached only through the pose's latch.
     void Correct() { Succeed(correct.get(), kPassDelay); }
 };
 

@@ -1,12 +1,11 @@
 // Level 117: the ball rests on the floor beside the hole; tilt the phone to the right and it
 // rolls in.
 #include "core/level_script.h"
-#include "platform/engine.h"
-#include "platform/input/input.h"
+#include "toolkit/pose_level.h"
 
 namespace wz::game {
 
-class Level117 : public ComponentOf<Level117, LevelScript> {
+class Level117 : public PoseLevel<Level117> {
 public:
     static constexpr float kTiltX = 0.6f;
     // Lying flat on its face the phone reads no sideways tilt worth the name.
@@ -16,16 +15,7 @@ public:
 
     Ref<GameObject> correct;
 
-    void start() override { StartContract(); }
-
-    void update(float) override {
-        if (isPassed) return;
-        const Vec3 a = engine()->input().acceleration();
-        if (a.x > kTiltX && a.z > kFaceDownZ) {
-            isPassed = true;
-            invoke("Correct", kCorrectDelay);
-        }
-    }
+    bool Holds(Vec3 a) const { return a.x > kTiltX && a.z > kFaceDownZ; }
 
     void Correct() { Succeed(correct.get(), kPassDelay); }
 };

@@ -1,11 +1,10 @@
 // Level 129: the note is written on the back of the sheet; turn the phone face down to read it.
 #include "core/level_script.h"
-#include "platform/engine.h"
-#include "platform/input/input.h"
+#include "toolkit/pose_level.h"
 
 namespace wz::game {
 
-class Level129 : public ComponentOf<Level129, LevelScript> {
+class Level129 : public PoseLevel<Level129> {
 public:
     static constexpr float kPassDelay = 1.5f;
     // Gravity out of the screen's face: -1 lying face up, +1 lying face down.
@@ -15,17 +14,9 @@ public:
     Ref<GameObject> paper;
     Ref<GameObject> paperBack;
 
-    void start() override { StartContract(); }
+    bool Holds(Vec3 a) const { return a.z > kFaceDownZ; }
 
-    void update(float) override {
-        if (isPassed) return;
-        if (engine()->input().acceleration().z > kFaceDownZ) {
-            isPassed = true;
-            Correct();
-        }
-    }
-
-    // Reached only through update's latch.
+    // Reached only through the pose's latch.
     void Correct() {
         if (GameObject* p = paper.get()) p->set_active(false);
         if (GameObject* p = paperBack.get()) p->set_active(true);
