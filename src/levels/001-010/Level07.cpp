@@ -12,6 +12,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "toolkit/shake.h"
 
 namespace wz::game {
 
@@ -19,9 +20,6 @@ class Level07 : public ComponentOf<Level07, LevelScript> {
 public:
     static constexpr float kPassDelay = 1.2f;
     static constexpr int kBoxCount = 6;
-    static constexpr float kShakeThreshold = 4.f;
-    // An iPad is heavier to swing about, so it needs less of a shake.
-    static constexpr float kIpadShakeThreshold = 2.f;
 
     std::vector<Ref<Image>> openImages;  // what each box shows once open, a child of its box
     Sprite differentSprite;
@@ -46,7 +44,7 @@ public:
     void update(float) override {
         if (isOpened) return;
         const Vec3 a = engine()->input().acceleration();
-        if (Vec2{a.x, a.y}.length() <= vibrator) return;
+        if (!is_shake(a, vibrator)) return;
         isOpened = true;
         for (size_t i = 0; i < openImages.size(); ++i) {
             Image* open = openImages[i].get();

@@ -9,15 +9,13 @@
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/services/services.h"
+#include "toolkit/shake.h"
 #include "ui/ui_manager.h"
 
 namespace wz::game {
 
 class Level39 : public ComponentOf<Level39, LevelScript> {
 public:
-    static constexpr float kShakeThreshold = 4.f;
-    // An iPad is heavier to swing about, so it needs less of a shake.
-    static constexpr float kIpadShakeThreshold = 2.f;
     static constexpr float kFallY = -376.f;
     static constexpr float kFallSeconds = 0.8f;
     static constexpr float kPuffSeconds = 0.5f;
@@ -39,7 +37,7 @@ public:
     void update(float) override {
         if (isPassed) return;
         const Vec3 a = engine()->input().acceleration();
-        if (Vec2{a.x, a.y}.length() > vibrator) Correct();
+        if (is_shake(a, vibrator)) Correct();
     }
 
     void Correct() {

@@ -2,15 +2,13 @@
 #include "core/level_script.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
+#include "toolkit/shake.h"
 #include "ui/ui_manager.h"
 
 namespace wz::game {
 
 class Level60 : public ComponentOf<Level60, LevelScript> {
 public:
-    static constexpr float kShakeThreshold = 4.f;
-    // An iPad is heavier to swing about, so it needs less of a shake.
-    static constexpr float kIpadShakeThreshold = 2.f;
     // The eggs crack a moment after the shake; the pass comes later still.
     static constexpr float kCrackSeconds = 0.6f;
     static constexpr float kPassDelay = 1.4f;
@@ -29,7 +27,7 @@ public:
     void update(float) override {
         if (isPassed) return;
         const Vec3 a = engine()->input().acceleration();
-        if (Vec2{a.x, a.y}.length() > vibrator) Correct();
+        if (is_shake(a, vibrator)) Correct();
     }
 
     void Correct() {

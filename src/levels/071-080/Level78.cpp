@@ -5,15 +5,13 @@
 #include "platform/input/input.h"
 #include "platform/ui/image.h"
 #include "toolkit/hold_buttons.h"
+#include "toolkit/shake.h"
 #include "ui/ui_manager.h"
 
 namespace wz::game {
 
 class Level78 : public ComponentOf<Level78, LevelScript> {
 public:
-    static constexpr float kShakeThreshold = 4.f;
-    // An iPad is heavier to swing about, so it needs less of a shake.
-    static constexpr float kIpadShakeThreshold = 2.f;
     static constexpr float kBrokenSeconds = 0.8f;
     static constexpr float kPassDelay = 1.2f;
 
@@ -34,7 +32,7 @@ public:
 
     void update(float) override {
         const Vec3 a = engine()->input().acceleration();
-        if (Vec2{a.x, a.y}.length() <= vibrator) return;
+        if (!is_shake(a, vibrator)) return;
         const OnButtonLongTap* hold = onButtonLongTap.get();
         if (hold && hold->isPressed)
             Correct();

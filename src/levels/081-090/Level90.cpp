@@ -2,15 +2,13 @@
 #include "core/level_script.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
+#include "toolkit/shake.h"
 #include "ui/ui_manager.h"
 
 namespace wz::game {
 
 class Level90 : public ComponentOf<Level90, LevelScript> {
 public:
-    static constexpr float kShakeThreshold = 4.f;
-    // An iPad is heavier to swing about, so it needs less of a shake.
-    static constexpr float kIpadShakeThreshold = 2.f;
     // The cloud clears at once; the ice melts a moment later.
     static constexpr float kMeltSeconds = 0.5f;
     static constexpr float kPassDelay = 1.2f;
@@ -29,7 +27,7 @@ public:
     void update(float) override {
         if (isPassed) return;
         const Vec3 a = engine()->input().acceleration();
-        if (Vec2{a.x, a.y}.length() > vibrator) {
+        if (is_shake(a, vibrator)) {
             isPassed = true;
             Correct();
         }

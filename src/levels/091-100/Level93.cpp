@@ -5,14 +5,12 @@
 #include "core/level_script.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
+#include "toolkit/shake.h"
 
 namespace wz::game {
 
 class Level93 : public ComponentOf<Level93, LevelScript> {
 public:
-    static constexpr float kShakeThreshold = 4.f;
-    // An iPad is heavier to swing about, so it needs less of a shake.
-    static constexpr float kIpadShakeThreshold = 2.f;
     static constexpr float kPassDelay = 1.f;
 
     Ref<GameObject> correct;
@@ -26,7 +24,7 @@ public:
 
     void update(float) override {
         const Vec3 a = engine()->input().acceleration();
-        if (Vec2{a.x, a.y}.length() <= vibrator) return;
+        if (!is_shake(a, vibrator)) return;
         for (const Ref<GameObject>& star : stars)
             if (GameObject* s = star.get()) s->set_active(true);
     }
