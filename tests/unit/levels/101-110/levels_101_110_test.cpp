@@ -2,10 +2,15 @@
 // only by one path.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "../batch_level.h"
+#include "platform/anim/animator.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 
 namespace wz::game::test {
 namespace {
@@ -151,6 +156,48 @@ TEST_F(Levels101To110, Level104PassesOnTheFifthFoodAndStaysInsideItsList) {
     }
     EXPECT_TRUE(flag("isPassed"));
     EXPECT_TRUE(shown("happy"));
+}
+
+// The switch can be pressed only while the light was last dropped within 200 units of it, and a
+// later drop farther off makes it dead again.
+TEST_F(Levels101To110, Level102SwitchWorksOnlyWithinTwoHundredUnitsOfTheLight) {
+    for (const Reach& c : std::vector<Reach>{{200, true}, {201, false}}) {
+        ASSERT_NE(play(102), nullptr);
+        Button* button = object("lightSwitch")->get_component<Button>();
+        EXPECT_FALSE(button->is_interactable()) << c.off;
+        const Vec2 offset = centre("flash") - centre("dark/flashlight");
+        object("flash")->rect().set_world_position(centre("lightSwitch") + offset +
+                                                   Vec2{-c.off * 0.6f, c.off * 0.8f});
+        call("OnDragEnd");  // before any update has moved the light after the flashlight
+        EXPECT_EQ(button->is_interactable(), c.hits) << c.off;
+        if (c.hits) {
+            GameObject* s = object("lightSwitch");
+            EXPECT_EQ(s->parent()->children().back(), s);  // above the flashlight, to be tapped
+        }
+        object("flash")->rect().set_world_position(centre("lightSwitch") + offset +
+                                                   Vec2{300, 0});
+        call("OnDragEnd");
+        EXPECT_FALSE(button->is_interactable()) << c.off;
+    }
+}
+
+// The lit patch follows the flashlight while the room under it stays on the wall; the light on
+// switches the mask off and shows the whole room.
+TEST_F(Levels101To110, Level102LightFollowsTheFlashlightOverAStillRoom) {
+    ASSERT_NE(play(102), nullptr);
+    const Vec2 room = centre("dark/flashlight/room");
+    const Vec2 offset = centre("flash") - centre("dark/flashlight");
+    object("flash")->rect().set_world_position(centre("flash") + Vec2{120, 90});
+    step();
+    EXPECT_NEAR(distance(centre("flash") - centre("dark/flashlight"), offset), 0, 0.01f);
+    EXPECT_NEAR(distance(centre("dark/flashlight/room"), room), 0, 0.01f);
+    call("Correct");
+    EXPECT_FALSE(object("dark/flashlight")->get_component<RectMask>()->enabled());
+    EXPECT_FALSE(shown("blackBg"));
+    EXPECT_TRUE(shown("lightOn"));
+    EXPECT_TRUE(success_felt());
+    wait(1.6f);
+    EXPECT_TRUE(passed());
 }
 
 }  // namespace
