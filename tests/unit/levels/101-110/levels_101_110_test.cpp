@@ -200,5 +200,34 @@ TEST_F(Levels101To110, Level102LightFollowsTheFlashlightOverAStillRoom) {
     EXPECT_TRUE(passed());
 }
 
+// Every spin stops on one of the eight stops, never between them where the prize is, and ends
+// wrong; the spin button does nothing while the wheel rolls, and the pointer turned then wins
+// nothing.
+TEST_F(Levels101To110, Level107SpinsAlwaysLoseAndRefuseTheWinWhileRolling) {
+    ASSERT_NE(play(107), nullptr);
+    for (int spin = 0; spin < 6; ++spin) {
+        call("OnSpinButtonClick");
+        step();
+        EXPECT_TRUE(flag("isRolling")) << spin;
+        call("OnSpinButtonClick");
+        call("Correct");
+        EXPECT_FALSE(flag("isPassed")) << spin;
+        wait(1.5f);
+        EXPECT_TRUE(flag("isRolling")) << spin;  // the second press did not start another spin
+        wait(1.6f);
+        EXPECT_FALSE(flag("isRolling")) << spin;
+        EXPECT_TRUE(shown("wrong")) << spin;
+        const float z = object("roller")->rect().local_euler().z;
+        const float stops = z / 45.f;
+        EXPECT_NEAR(stops, std::round(stops), 0.01f) << spin << ": " << z;
+        wait(0.5f);
+    }
+    EXPECT_FALSE(success_felt());
+    call("Correct");
+    EXPECT_TRUE(flag("isPassed"));
+    wait(1.1f);
+    EXPECT_TRUE(passed());
+}
+
 }  // namespace
 }  // namespace wz::game::test
