@@ -229,5 +229,40 @@ TEST_F(Levels101To110, Level107SpinsAlwaysLoseAndRefuseTheWinWhileRolling) {
     EXPECT_TRUE(passed());
 }
 
+// Nineteen taps leave him standing; the twentieth flattens him and passes, and every tap,
+// the last included, knocks him over.
+TEST_F(Levels101To110, Level110FlattensOnTheTwentiethTap) {
+    ASSERT_NE(play(110), nullptr);
+    Animator* anim = level_on_screen()->get_component<Animator>();
+    ASSERT_NE(anim, nullptr);
+    for (int tap = 1; tap <= 20; ++tap) {
+        EXPECT_FALSE(flag("isPassed")) << tap;
+        call("OnClick");
+        EXPECT_EQ(number("clickNum"), 20 - tap);
+        step();
+        EXPECT_EQ(anim->current_state(), "Knocked") << tap;
+        EXPECT_TRUE(shown("manFall")) << tap;
+        wait(0.6f);
+        EXPECT_EQ(anim->current_state(), "Standing") << tap;
+    }
+    EXPECT_TRUE(flag("isPassed"));
+    EXPECT_EQ(object("manUp")->get_component<Image>()->sprite.name, "levels/man_flat_up");
+    EXPECT_EQ(object("manFall")->get_component<Image>()->sprite.name, "levels/man_flat_fall");
+    wait(1.8f);
+    EXPECT_TRUE(passed());
+}
+
+// A tap's trigger reset before the animator uses it does not knock him over.
+TEST_F(Levels101To110, Level110ResetTriggerDropsAPendingTap) {
+    ASSERT_NE(play(110), nullptr);
+    Animator* anim = level_on_screen()->get_component<Animator>();
+    ASSERT_NE(anim, nullptr);
+    call("OnClick");
+    call("ResetTrigger");
+    step();
+    EXPECT_EQ(anim->current_state(), "Standing");
+    EXPECT_FALSE(shown("manFall"));
+}
+
 }  // namespace
 }  // namespace wz::game::test
