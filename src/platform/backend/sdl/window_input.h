@@ -63,6 +63,11 @@ constexpr float kUpsideDownLean = 0.6f;
 constexpr Vec3 kFaceDown{0, 0, 1};
 constexpr Vec3 kFaceUp{0, 0, -1};
 constexpr float kShakeAcceleration = 6.f;  // in g, flipping sign every frame
+// A toss: the flick that throws the phone up off the palm pushes it towards its top edge and
+// its back at once, harder than gravity alone (1.5 g); the reading lasts a few frames, as the
+// flick does, and then the phone is back in the hand, whatever else is held.
+constexpr Vec3 kTossAcceleration{0, 1.2f, 0.9f};
+constexpr int kTossFrames = 6;
 // The right mouse button turns the phone: the mouse moved up by half the screen's height tips
 // the top edge away until the phone is upside down (180 degrees, also the furthest it goes),
 // and moved sideways by half the screen's width rolls it onto its side (90, also the limit).
@@ -147,6 +152,7 @@ private:
     std::vector<WindowAction> poses_held_;  // in the order pressed; the last one shows
     bool shaking_ = false;
     bool shake_positive_ = true;
+    int toss_frames_ = 0;  // frames the toss still reads
     std::optional<Vec3> sent_acceleration_;
 
     std::optional<Vec2> turn_from_;  // window point where the right button went down

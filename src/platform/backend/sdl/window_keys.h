@@ -24,6 +24,7 @@ enum class WindowAction {
     FaceDown,
     FaceUp,
     Shake,
+    Toss,       // one flick up and over per press
     TurnPhone,  // the right mouse button held and moved turns the phone
     ShowKeys,   // this table, drawn over the game
     Mark,       // while recording (--record): a screenshot line at this moment
