@@ -1,0 +1,41 @@
+// Levels 131-140 in the real shell: each threshold from both sides, and the rules a play reaches
+// only by one path.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../batch_level.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "ui/ui_manager.h"
+
+namespace wz::game::test {
+namespace {
+
+using Levels131To140 = BatchLevel;
+
+// Before the numbers hide, a tap neither counts nor is wrong; hidden and shown again during the
+// look, the level gives a whole new look and the numbers still hide.
+TEST_F(Levels131To140, Level131CountsTapsOnlyOnceTheNumbersHid) {
+    ASSERT_NE(play(131), nullptr);
+    call("OnButtonClick", Value(1));
+    EXPECT_EQ(number("clickNum"), 0);
+    EXPECT_FALSE(shown("wrong"));
+    wait(2);
+    level_on_screen()->set_active(false);
+    wait(3);
+    level_on_screen()->set_active(true);
+    EXPECT_FALSE(flag("canClick"));
+    wait(2.4f);
+    EXPECT_FALSE(flag("canClick"));
+    EXPECT_TRUE(shown("tile (1)/numberObjs (1)"));
+    wait(0.2f);
+    EXPECT_TRUE(flag("canClick"));
+    EXPECT_FALSE(shown("tile (1)/numberObjs (1)"));
+    for (int i = 0; i < 6; ++i) call("OnButtonClick", Value(i));
+    EXPECT_TRUE(flag("isPassed"));
+}
+
+}  // namespace
+}  // namespace wz::game::test
