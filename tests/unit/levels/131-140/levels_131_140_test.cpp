@@ -37,5 +37,27 @@ TEST_F(Levels131To140, Level131CountsTapsOnlyOnceTheNumbersHid) {
     EXPECT_TRUE(flag("isPassed"));
 }
 
+// The key button catches no press while the level shows, and catches them again once it is
+// hidden, even when the level is shown again and hidden twice over.
+TEST_F(Levels131To140, Level133GivesTheKeyButtonBackWhenHidden) {
+    ASSERT_NE(play(133), nullptr);
+    Image* key = ui().keyButton->game_object()->get_component<Image>();
+    ASSERT_NE(key, nullptr);
+    EXPECT_FALSE(key->raycast_target);
+    for (int i = 0; i < 2; ++i) {
+        level_on_screen()->set_active(false);
+        EXPECT_TRUE(key->raycast_target);
+        level_on_screen()->set_active(true);
+        EXPECT_FALSE(key->raycast_target);
+    }
+    // A press anywhere but on the key button does nothing.
+    const Vec2 lock = centre("locked");
+    finger(InputEvent::finger_down(0, lock));
+    step();
+    finger(InputEvent::finger_up(0, lock));
+    step();
+    EXPECT_FALSE(flag("isPassed"));
+}
+
 }  // namespace
 }  // namespace wz::game::test
