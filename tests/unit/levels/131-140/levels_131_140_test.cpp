@@ -59,5 +59,30 @@ TEST_F(Levels131To140, Level133GivesTheKeyButtonBackWhenHidden) {
     EXPECT_FALSE(flag("isPassed"));
 }
 
+// Only a whole number is judged: 24 however it is written passes, any other number is wrong
+// and wiped, and anything else is left alone.
+TEST_F(Levels131To140, Level136JudgesOnlyWholeNumbers) {
+    struct Case {
+        const char* text;
+        bool passes;
+        bool judged;
+    };
+    const std::vector<Case> cases = {
+        {"24", true, true},         {" 24 ", true, true},        {"024", true, true},
+        {"+24", true, true},        {"23", false, true},         {"-24", false, true},
+        {"2147483647", false, true}, {"2147483648", false, false}, {"24.0", false, false},
+        {"24h", false, false},      {"", false, false}};
+    for (const Case& c : cases) {
+        ASSERT_NE(play(136), nullptr);
+        auto* field = object("inputField")->get_component<InputField>();
+        ASSERT_NE(field, nullptr);
+        field->set_text(c.text);
+        call("OnOkButtonClick");
+        EXPECT_EQ(flag("isPassed"), c.passes) << c.text;
+        EXPECT_EQ(shown("wrong"), c.judged && !c.passes) << c.text;
+        EXPECT_EQ(field->text.empty(), (c.judged && !c.passes) || !*c.text) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace wz::game::test
