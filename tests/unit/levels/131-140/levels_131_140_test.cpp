@@ -84,5 +84,28 @@ TEST_F(Levels131To140, Level136JudgesOnlyWholeNumbers) {
     }
 }
 
+// The flower lands within 100 units of the target, inclusive; farther it stays where it fell.
+TEST_F(Levels131To140, Level138LandsTheFlowerWithinAHundredUnits) {
+    struct Case {
+        Vec2 off;
+        bool lands;
+    };
+    const std::vector<Case> cases = {
+        {{100, 0}, true}, {{100.5f, 0}, false}, {{-60, 80}, true}, {{-60, 80.5f}, false}};
+    for (const Case& c : cases) {
+        ASSERT_NE(play(138), nullptr);
+        const Vec2 goal = centre("target");
+        object("flower")->rect().set_world_position(goal + c.off);
+        call("OnDragEnd");
+        EXPECT_EQ(flag("isPassed"), c.lands) << c.off.x << "," << c.off.y;
+        EXPECT_EQ(shown("girl"), !c.lands) << c.off.x << "," << c.off.y;
+        const Vec2 at = centre("flower");
+        const Vec2 expected = c.lands ? goal : goal + c.off;
+        EXPECT_FLOAT_EQ(at.x, expected.x) << c.off.x << "," << c.off.y;
+        EXPECT_FLOAT_EQ(at.y, expected.y) << c.off.x << "," << c.off.y;
+        EXPECT_EQ(object("car")->sibling_index() > object("flower")->sibling_index(), c.lands);
+    }
+}
+
 }  // namespace
 }  // namespace wz::game::test
