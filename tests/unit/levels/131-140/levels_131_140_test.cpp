@@ -107,5 +107,29 @@ TEST_F(Levels131To140, Level138LandsTheFlowerWithinAHundredUnits) {
     }
 }
 
+// Each step of the held clock slides the moon's shadow 10 units; fourteen leave the man a man,
+// the fifteenth shows the werewolf a second later, and no step follows.
+TEST_F(Levels131To140, Level139ShowsTheWerewolfAfterFifteenSteps) {
+    ASSERT_NE(play(139), nullptr);
+    const float shadow_x = object("moonblack")->rect().anchored_position().x;
+    const Vec2 clock = centre("clock");
+    finger(InputEvent::finger_down(0, clock));
+    int steps_seen = 0;
+    for (int frame = 0; frame < 60 * 40 && number("circleNum") < 14; ++frame) step();
+    steps_seen = number("circleNum");
+    EXPECT_EQ(steps_seen, 14);
+    wait(2.5f);
+    EXPECT_FALSE(shown("wolfMan"));
+    EXPECT_EQ(number("circleNum"), 15);
+    wait(1);
+    EXPECT_TRUE(shown("wolfMan"));
+    EXPECT_FALSE(shown("fakeMan"));
+    wait(3);
+    finger(InputEvent::finger_up(0, clock));
+    step();
+    EXPECT_EQ(number("circleNum"), 15);
+    EXPECT_FLOAT_EQ(object("moonblack")->rect().anchored_position().x, shadow_x + 150);
+}
+
 }  // namespace
 }  // namespace wz::game::test
