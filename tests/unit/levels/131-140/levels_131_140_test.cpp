@@ -131,5 +131,48 @@ TEST_F(Levels131To140, Level139ShowsTheWerewolfAfterFifteenSteps) {
     EXPECT_FLOAT_EQ(object("moonblack")->rect().anchored_position().x, shadow_x + 150);
 }
 
+// The gun's line is the box x 58..288, y -160..-40, bounds included; a target dropped there
+// once is hit by the next shot, even if it is moved away again.
+TEST_F(Levels131To140, Level140HitsOnlyATargetOnceInTheLine) {
+    struct Case {
+        Vec2 at;
+        bool in_line;
+    };
+    const std::vector<Case> cases = {
+        {{58, -100}, true},   {{57.5f, -100}, false}, {{288, -100}, true},
+        {{288.5f, -100}, false}, {{170, -160}, true},  {{170, -160.5f}, false},
+        {{170, -40}, true},   {{170, -39.5f}, false}};
+    for (const Case& c : cases) {
+        ASSERT_NE(play(140), nullptr);
+        GameObject* target = object("target");
+        const Vec2 home = target->rect().anchored_position();
+        target->rect().set_anchored_position(c.at);
+        call("OnDragEnd");
+        target->rect().set_anchored_position(home);
+        call("OnDragEnd");
+        EXPECT_EQ(flag("isMoved"), c.in_line) << c.at.x << "," << c.at.y;
+        call("Fire");
+        wait(0.6f);
+        EXPECT_EQ(flag("isPassed"), c.in_line) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(shown("wrong"), !c.in_line) << c.at.x << "," << c.at.y;
+    }
+}
+
+// A miss locks the gun for a second; then it fires again, and misses again.
+TEST_F(Levels131To140, Level140ReloadsASecondAfterAMiss) {
+    ASSERT_NE(play(140), nullptr);
+    call("Fire");
+    wait(0.9f);
+    EXPECT_TRUE(flag("isClick"));
+    call("Fire");
+    wait(0.2f);
+    EXPECT_FALSE(flag("isClick"));
+    engine.services().haptics.take_since_last_check();
+    call("Fire");
+    wait(0.6f);
+    EXPECT_TRUE(engine.services().haptics.saw(HapticKind::Failure));
+    EXPECT_FALSE(flag("isPassed"));
+}
+
 }  // namespace
 }  // namespace wz::game::test
