@@ -24,5 +24,28 @@ TEST_F(Levels141To150, Level141CountdownStartsOverWhenShownAgain) {
     EXPECT_FALSE(flag("isPassed"));
 }
 
+// The 149th scrubbing move is not enough; the 150th passes 0.8 s later, and coming back on
+// screen asks for all 150 again.
+TEST_F(Levels141To150, Level144PassesOnTheHundredAndFiftiethScrub) {
+    ASSERT_NE(play(144), nullptr);
+    for (int i = 0; i < 149; ++i) call("OnDrag");
+    wait(1);
+    EXPECT_FALSE(flag("isPassed"));
+    level_on_screen()->set_active(false);
+    level_on_screen()->set_active(true);
+    EXPECT_EQ(number("_dragNum"), 150);
+    for (int i = 0; i < 149; ++i) call("OnDrag");
+    EXPECT_FALSE(flag("isPassed"));
+    call("OnDrag");
+    EXPECT_TRUE(flag("isPassed"));
+    wait(0.75f);
+    EXPECT_FALSE(shown("correct")) << "the clean pan comes 0.8 s after the last stroke";
+    wait(0.1f);
+    EXPECT_TRUE(shown("correct"));
+    EXPECT_TRUE(shown("pan2"));
+    EXPECT_FALSE(shown("pan"));
+    EXPECT_TRUE(success_felt());
+}
+
 }  // namespace
 }  // namespace wz::game::test
