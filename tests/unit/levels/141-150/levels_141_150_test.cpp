@@ -47,5 +47,42 @@ TEST_F(Levels141To150, Level144PassesOnTheHundredAndFiftiethScrub) {
     EXPECT_TRUE(success_felt());
 }
 
+// The cars meet below a squared distance of 50000: 223.6 apart they do, 223.7 apart not.
+TEST_F(Levels141To150, Level148CarsMeetBelowTwoHundredAndTwentyFourApart) {
+    struct Case {
+        Vec2 off;
+        bool meet;
+    };
+    const Case cases[] = {{{223.7f, 0}, false}, {{223.6f, 0}, true},
+                          {{0, -223.7f}, false}, {{158, 158}, true}, {{158.2f, 158.2f}, false}};
+    for (const Case& c : cases) {
+        ASSERT_NE(play(148), nullptr);
+        const Vec2 at = object("car1")->rect().anchored_position();
+        object("car2")->rect().set_anchored_position(at + c.off);
+        step(1);
+        EXPECT_EQ(flag("isPassed"), c.meet) << c.off.x << "," << c.off.y;
+        EXPECT_EQ(shown("correct"), c.meet) << c.off.x << "," << c.off.y;
+    }
+}
+
+// Holding the red car lets the blue one be dragged; letting go, or coming back on screen,
+// locks it again.
+TEST_F(Levels141To150, Level148BlueCarDragsOnlyWhileTheRedOneIsHeld) {
+    ASSERT_NE(play(148), nullptr);
+    QuickDrag* drag = object("car2")->get_component<QuickDrag>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_FALSE(drag->enabled());
+    call("onCar1Trigger");
+    EXPECT_TRUE(drag->enabled());
+    EXPECT_TRUE(flag("_isHoldA"));
+    call("onCar1TriggerCancle");
+    EXPECT_FALSE(drag->enabled());
+    call("onCar1Trigger");
+    level_on_screen()->set_active(false);
+    level_on_screen()->set_active(true);
+    EXPECT_FALSE(flag("_isHoldA"));
+    EXPECT_FALSE(drag->enabled()) << "the red car's press ended when the screen went";
+}
+
 }  // namespace
 }  // namespace wz::game::test
