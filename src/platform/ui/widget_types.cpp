@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/press_trigger.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
@@ -78,6 +79,10 @@ void register_widget_types(TypeRegistry& r) {
         .handler("stop_movement", &ScrollRect::stop_movement);
 
     r.add<RectMask>("RectMask");
+
+    r.add<PressTrigger>("PressTrigger")
+        .field("on_press", &PressTrigger::on_press)
+        .field("on_release", &PressTrigger::on_release);
 
     r.add<CanvasGroup>("CanvasGroup")
         .field("alpha", &CanvasGroup::alpha)
