@@ -26,7 +26,8 @@ public:
                 .relative()
                 .owner(this);
         if (GameObject* rope = line.get())
-            tweens.scale_y(rope, rope->rect().local_scale().y - kRopeStep, kTurnSeconds).owner(this);
+            tweens.scale_y(rope, rope->rect().local_scale().y - kRopeStep, kTurnSeconds)
+                .owner(this);
     }
 
     void update(float) override {

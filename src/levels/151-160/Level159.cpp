@@ -37,8 +37,10 @@ public:
 
 void register_Level159(TypeRegistry& r) {
     register_hands_on_types(r);
-    r.add<Level159>("Level159").base<HandsOnLevel>().field("cap", &Level159::cap).handler(
-        "onSwipe", &Level159::onSwipe);
+    r.add<Level159>("Level159")
+        .base<HandsOnLevel>()
+        .field("cap", &Level159::cap)
+        .handler("onSwipe", &Level159::onSwipe);
 }
 
 }  // namespace wz::game

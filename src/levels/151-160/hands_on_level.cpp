@@ -34,7 +34,8 @@ void TriplePressLevel::ShowPressed(const Ref<GameObject>& thing, const Ref<GameO
     if (GameObject* l = look.get()) l->set_active(pressed);
 }
 
-void TriplePressLevel::Press(bool& held, const Ref<GameObject>& thing, const Ref<GameObject>& look) {
+void TriplePressLevel::Press(bool& held, const Ref<GameObject>& thing,
+                             const Ref<GameObject>& look) {
     if (isPassed) return;
     held = true;
     if (_isA && _isB && _isC) {

@@ -74,7 +74,8 @@ public:
 protected:
     bool DropIsWrong() const override { return false; }
     // Shows the pressed look of `thing` (its own picture off) or its resting look.
-    static void ShowPressed(const Ref<GameObject>& thing, const Ref<GameObject>& look, bool pressed);
+    static void ShowPressed(const Ref<GameObject>& thing, const Ref<GameObject>& look,
+                            bool pressed);
 
 private:
     void Press(bool& held, const Ref<GameObject>& thing, const Ref<GameObject>& look);

@@ -13,8 +13,12 @@ namespace {
 
 using Levels151To160 = BatchLevel;
 
-float anchored_y(GameObject* g) { return g ? g->rect().anchored_position().y : 0; }
-Vec2 anchored(GameObject* g) { return g ? g->rect().anchored_position() : Vec2{}; }
+float anchored_y(GameObject* g) {
+    return g ? g->rect().anchored_position().y : 0;
+}
+Vec2 anchored(GameObject* g) {
+    return g ? g->rect().anchored_position() : Vec2{};
+}
 
 // The bucket rides on the rope's end and is out only strictly above anchored y 80.
 TEST_F(Levels151To160, Level151BucketIsOutOnlyAboveEighty) {
@@ -38,8 +42,8 @@ TEST_F(Levels151To160, Level154MagnetSticksUnderTwelveThousandSquared) {
         Vec2 off;
         bool sticks;
     };
-    for (const Case& c : std::vector<Case>{{{109, 0}, true}, {{110, 0}, false},
-                                           {{60, 91}, true}, {{60, 92}, false}}) {
+    for (const Case& c : std::vector<Case>{
+             {{109, 0}, true}, {{110, 0}, false}, {{60, 91}, true}, {{60, 92}, false}}) {
         ASSERT_NE(play(154), nullptr);
         GameObject* mag = object("mag");
         const Vec2 home = anchored(mag);
@@ -81,12 +85,13 @@ TEST_F(Levels151To160, Level155PoseBoundsFromBothSides) {
         Vec3 g;
         bool passes;
     };
-    const std::vector<Case> cases = {
-        {{0, 0.8f, -0.6f}, true},   {{0, -1, 0}, false},         {{0, 0, -1}, false},
-        {{0, 1, 0}, false},         {{0, 0.9f, -0.43f}, false},  {{0, 0.89f, -0.45f}, true},
-        {{0, 0.7f, -0.7f}, false},  {{0, 0.71f, -0.7f}, true},   {{0.3f, 0.8f, -0.5f}, false},
-        {{0.29f, 0.8f, -0.5f}, true}, {{0, 0.8f, 0.3f}, false},  {{0, 0.8f, 0.29f}, true},
-        {{-0.5f, 0.75f, -0.4f}, false}};
+    const std::vector<Case> cases = {{{0, 0.8f, -0.6f}, true},      {{0, -1, 0}, false},
+                                     {{0, 0, -1}, false},           {{0, 1, 0}, false},
+                                     {{0, 0.9f, -0.43f}, false},    {{0, 0.89f, -0.45f}, true},
+                                     {{0, 0.7f, -0.7f}, false},     {{0, 0.71f, -0.7f}, true},
+                                     {{0.3f, 0.8f, -0.5f}, false},  {{0.29f, 0.8f, -0.5f}, true},
+                                     {{0, 0.8f, 0.3f}, false},      {{0, 0.8f, 0.29f}, true},
+                                     {{-0.5f, 0.75f, -0.4f}, false}};
     for (const Case& c : cases) {
         ASSERT_NE(play(155), nullptr);
         finger(InputEvent::tilt(c.g));
