@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/press_trigger.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
@@ -30,6 +31,11 @@ void register_widget_types(TypeRegistry& r) {
         .base<Selectable>()
         .field("on_click", &Button::on_click)
         .handler("click", &Button::click);
+
+    r.add<PressTrigger>("PressTrigger")
+        .base<Selectable>()
+        .field("on_press", &PressTrigger::on_press)
+        .field("on_release", &PressTrigger::on_release);
 
     r.add<Toggle>("Toggle")
         .base<Selectable>()
