@@ -30,5 +30,42 @@ TEST_F(Levels161To170, Level161SweepsOnlyWhileTheBroomIsPushed) {
     EXPECT_EQ(number("_jiaoyinNum"), 5) << "a footprint gone is not swept twice";
 }
 
+// Without the pinch the eggs fall past -200 and come back; with it the first egg past -100
+// lands. Each height from both sides.
+TEST_F(Levels161To170, Level163EggsLandOnlyOnTheWidenedBoard) {
+    struct Case {
+        bool pinched;
+        float y;
+        bool wrong, lands;
+    };
+    const std::vector<Case> cases = {{false, -199.5f, false, false}, {false, -200.5f, true, false},
+                                     {true, -99.5f, false, false},   {true, -100.5f, false, true}};
+    for (const Case& c : cases) {
+        ASSERT_NE(play(163), nullptr);
+        const Vec2 home = centre("e1");
+        if (c.pinched) call("onPinch");
+        object("e1")->rect().set_anchored_position({-200, c.y});
+        step();
+        EXPECT_EQ(engine.services().haptics.saw(HapticKind::Failure), c.wrong) << c.y;
+        EXPECT_EQ(flag("isPassed"), c.lands) << c.y;
+        if (c.wrong) EXPECT_FLOAT_EQ(centre("e1").y, home.y) << "the egg goes back";
+    }
+}
+
+// Once widened the board stays in the middle, whatever the finger does.
+TEST_F(Levels161To170, Level163WideBoardNoLongerFollowsTheFinger) {
+    ASSERT_NE(play(163), nullptr);
+    const Vec2 at = centre("platform");
+    finger(InputEvent::finger_down(0, {600, 700}));
+    step(2);
+    EXPECT_FLOAT_EQ(centre("platform").x, 600);
+    call("onPinch");
+    step(10);
+    finger(InputEvent::finger_move(0, {100, 700}));
+    step(2);
+    EXPECT_FLOAT_EQ(centre("platform").x, at.x);
+    EXPECT_FLOAT_EQ(object("platform")->rect().size().x, 600);
+}
+
 }  // namespace
 }  // namespace wz::game::test
