@@ -67,5 +67,21 @@ TEST_F(Levels161To170, Level163WideBoardNoLongerFollowsTheFinger) {
     EXPECT_FLOAT_EQ(object("platform")->rect().size().x, 600);
 }
 
+// After a kick the goal dropped strictly within 100 units of the ball catches it.
+TEST_F(Levels161To170, Level164GoalCatchesWithinAHundred) {
+    for (float off : {99.5f, 100.f}) {
+        ASSERT_NE(play(164), nullptr);
+        call("OnDragEnd");
+        EXPECT_FALSE(flag("isPassed")) << "no catch before a kick";
+        call("onFootKick");
+        wait(1);
+        EXPECT_TRUE(flag("_isKicked"));
+        object("net")->rect().set_world_position(centre("ball") + Vec2{0, off});
+        call("OnDragEnd");
+        EXPECT_EQ(flag("isPassed"), off < 100) << off;
+        EXPECT_EQ(object("net")->sibling_index(), 3);
+    }
+}
+
 }  // namespace
 }  // namespace wz::game::test
