@@ -15,6 +15,9 @@ namespace {
 
 using Levels161To170 = BatchLevel;
 
+// The squared merge and pocket distance of 165 and 167, as a distance.
+const float kMergeDistance = std::sqrt(60000.f);
+
 // A footprint the broom touches after the push ended stays; during the next push it goes.
 TEST_F(Levels161To170, Level161SweepsOnlyWhileTheBroomIsPushed) {
     ASSERT_NE(play(161), nullptr);
@@ -80,6 +83,25 @@ TEST_F(Levels161To170, Level164GoalCatchesWithinAHundred) {
         call("OnDragEnd");
         EXPECT_EQ(flag("isPassed"), off < 100) << off;
         EXPECT_EQ(object("net")->sibling_index(), 3);
+    }
+}
+
+// The small car goes in when dropped strictly within the pocket's reach, and sits in it.
+TEST_F(Levels161To170, Level165PocketTakesTheSmallCarWithinReach) {
+    for (float off : {kMergeDistance - 0.5f, kMergeDistance + 0.5f}) {
+        ASSERT_NE(play(165), nullptr);
+        call("onPinch");
+        ASSERT_TRUE(shown("b2"));
+        EXPECT_FALSE(shown("b1"));
+        const Vec2 pocket = object("koudai")->rect().anchored_position();
+        object("b2")->rect().set_anchored_position(pocket + Vec2{off, 0});
+        call("onB2DragEnd");
+        const bool in = off < kMergeDistance;
+        EXPECT_EQ(flag("isPassed"), in) << off;
+        if (in) {
+            EXPECT_FLOAT_EQ(centre("b2").x, centre("koudai").x);
+            EXPECT_EQ(object("b2")->sibling_index(), 3);
+        }
     }
 }
 
