@@ -105,5 +105,23 @@ TEST_F(Levels161To170, Level165PocketTakesTheSmallCarWithinReach) {
     }
 }
 
+// The 59th rub leaves the lamp; the 60th frees the genie at once and passes 0.8 s plus the
+// pass delay later.
+TEST_F(Levels161To170, Level166SixtyRubsFreeTheGenie) {
+    ASSERT_NE(play(166), nullptr);
+    for (int i = 0; i < 59; ++i) call("OnSwiping");
+    EXPECT_TRUE(shown("h1"));
+    call("OnSwiping");
+    EXPECT_FALSE(shown("h1"));
+    EXPECT_TRUE(shown("h2"));
+    EXPECT_TRUE(flag("isPassed"));
+    wait(0.7f);
+    EXPECT_FALSE(shown("correct"));
+    wait(0.2f);
+    EXPECT_TRUE(shown("correct"));
+    wait(1.1f);
+    EXPECT_TRUE(passed());
+}
+
 }  // namespace
 }  // namespace wz::game::test
