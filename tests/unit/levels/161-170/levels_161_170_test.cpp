@@ -123,5 +123,34 @@ TEST_F(Levels161To170, Level166SixtyRubsFreeTheGenie) {
     EXPECT_TRUE(passed());
 }
 
+// Two snowballs stick strictly within the merge distance; a ball dropped between both others
+// takes only the first, so the third is left for the head; the fresh pair needs 0.1 s.
+TEST_F(Levels161To170, Level167MergesOncePerDropAndWaitsForThePair) {
+    for (float off : {kMergeDistance - 0.5f, kMergeDistance + 0.5f}) {
+        ASSERT_NE(play(167), nullptr);
+        const Vec2 t3 = object("t3")->rect().anchored_position();
+        object("t1")->rect().set_anchored_position(t3 + Vec2{0, off});
+        call("onT1DragEnd");
+        EXPECT_EQ(shown("t4"), off < kMergeDistance) << off;
+        EXPECT_EQ(shown("t1"), off >= kMergeDistance) << off;
+    }
+
+    ASSERT_NE(play(167), nullptr);
+    object("t1")->rect().set_anchored_position({0, -100});
+    object("t2")->rect().set_anchored_position({-100, -100});
+    object("t3")->rect().set_anchored_position({100, -100});
+    call("onT1DragEnd");
+    EXPECT_TRUE(shown("t4"));
+    EXPECT_FALSE(shown("t2"));
+    EXPECT_TRUE(shown("t3")) << "the third ball stays for the head";
+    call("onT3DragEnd");
+    EXPECT_FALSE(flag("isPassed")) << "the pair is still settling";
+    step(7);
+    call("onT3DragEnd");
+    EXPECT_TRUE(flag("isPassed"));
+    EXPECT_TRUE(shown("t5"));
+    EXPECT_FALSE(shown("t4"));
+}
+
 }  // namespace
 }  // namespace wz::game::test
