@@ -152,5 +152,25 @@ TEST_F(Levels161To170, Level167MergesOncePerDropAndWaitsForThePair) {
     EXPECT_FALSE(shown("t4"));
 }
 
+// 149 pumps leave the ball flat and a kick brings it back; the 150th pumps it up and the
+// kick scores.
+TEST_F(Levels161To170, Level168NeedsAHundredAndFiftyPumps) {
+    ASSERT_NE(play(168), nullptr);
+    const Vec2 home = centre("ball");
+    for (int i = 0; i < 149; ++i) call("OnDrag");
+    EXPECT_FALSE(shown("ball/bigBall"));
+    call("onFootKick");
+    wait(0.6f);
+    EXPECT_FLOAT_EQ(centre("ball").x, home.x);
+    EXPECT_FALSE(flag("isPassed"));
+    call("OnDrag");
+    EXPECT_TRUE(shown("ball/bigBall"));
+    EXPECT_FALSE(object("ball")->get_component<Image>()->enabled());
+    call("onFootKick");
+    wait(0.6f);
+    EXPECT_TRUE(flag("isPassed"));
+    EXPECT_TRUE(shown("outArea"));
+}
+
 }  // namespace
 }  // namespace wz::game::test
