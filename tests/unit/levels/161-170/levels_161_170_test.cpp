@@ -172,5 +172,34 @@ TEST_F(Levels161To170, Level168NeedsAHundredAndFiftyPumps) {
     EXPECT_TRUE(shown("outArea"));
 }
 
+// She arrives strictly past x 280; the eyes open after 2 s shut and shut again after 1 s open;
+// held still through a look she is not sent back.
+TEST_F(Levels161To170, Level169EyesCycleAndTheFinishLine) {
+    for (float x : {280.f, 280.5f}) {
+        ASSERT_NE(play(169), nullptr);
+        object("girl")->rect().set_anchored_position({x, -80});
+        step();
+        EXPECT_EQ(flag("isPassed"), x > 280) << x;
+    }
+
+    ASSERT_NE(play(169), nullptr);
+    call("onStartBtnClk");
+    wait(1.9f);
+    EXPECT_FALSE(flag("_isOpen"));
+    call("onTrg");
+    EXPECT_LT(object("girl")->rect().local_scale().x, 0) << "she turns away";
+    wait(0.2f);
+    EXPECT_TRUE(flag("_isOpen"));
+    EXPECT_FALSE(engine.services().haptics.saw(HapticKind::Failure));
+    const float held_at = centre("girl").x;
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(centre("girl").x, held_at);
+    call("onTrgCancle");
+    wait(0.5f);
+    EXPECT_FALSE(flag("_isOpen"));
+    EXPECT_GT(centre("girl").x, held_at) << "released while they look, she is caught only later";
+    EXPECT_FALSE(engine.services().haptics.saw(HapticKind::Failure));
+}
+
 }  // namespace
 }  // namespace wz::game::test
