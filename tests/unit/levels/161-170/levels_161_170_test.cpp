@@ -201,5 +201,23 @@ TEST_F(Levels161To170, Level169EyesCycleAndTheFinishLine) {
     EXPECT_FALSE(engine.services().haptics.saw(HapticKind::Failure));
 }
 
+// The counter stops at 0 and 99; 14 and 16 are wrong, 15 is right.
+TEST_F(Levels161To170, Level170CounterStopsAtBothEndsAndTakesFifteen) {
+    ASSERT_NE(play(170), nullptr);
+    call("onMinusBtnClk");
+    EXPECT_EQ(number("_num"), 0);
+    for (int i = 0; i < 120; ++i) call("onPlusBtnClk");
+    EXPECT_EQ(number("_num"), 99);
+    EXPECT_EQ(object("display/num")->get_component<Text>()->text, "99");
+    for (int n : {14, 16, 15}) {
+        call("onClearBtnClk");
+        for (int i = 0; i < n; ++i) call("onPlusBtnClk");
+        engine.services().haptics.take_since_last_check();
+        call("onEnterBtnClk");
+        EXPECT_EQ(flag("isPassed"), n == 15) << n;
+        EXPECT_EQ(engine.services().haptics.saw(HapticKind::Failure), n != 15) << n;
+    }
+}
+
 }  // namespace
 }  // namespace wz::game::test
