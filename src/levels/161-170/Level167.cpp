@@ -1,4 +1,5 @@
 // Level 167: three snowballs lie on the ground; push them together into one snowman.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     bool _isT5 = false;
     // Squared anchored distance under which two balls stick together.
     float dis = 60000;
+    // The snowman stands wholly on this panel, however near its edge the last ball met.
+    Ref<GameObject> Back;
 
     void onT1DragEnd() { DroppedSmall(0); }
     void onT2DragEnd() { DroppedSmall(1); }
@@ -53,7 +56,14 @@ private:
         GameObject* big = t5.get();
         if (!big || !where) return;
         big->set_active(true);
-        big->rect().set_anchored_position(where->rect().anchored_position());
+        Vec2 at = where->rect().anchored_position();
+        if (GameObject* r = Back.get()) {
+            const Vec2 half = (r->rect().size() - big->rect().size()) * 0.5f;
+            const Vec2 centre = r->rect().anchored_position();
+            at = {std::clamp(at.x, centre.x - half.x, centre.x + half.x),
+                  std::clamp(at.y, centre.y - half.y, centre.y + half.y)};
+        }
+        big->rect().set_anchored_position(at);
     }
 
     void DroppedSmall(int x) {
@@ -104,6 +114,7 @@ void register_Level167(TypeRegistry& r) {
         .field("_isT4", &Level167::_isT4)
         .field("_isT5", &Level167::_isT5)
         .field("dis", &Level167::dis)
+        .field("Back", &Level167::Back)
         .handler("onT1DragEnd", &Level167::onT1DragEnd)
         .handler("onT2DragEnd", &Level167::onT2DragEnd)
         .handler("onT3DragEnd", &Level167::onT3DragEnd)

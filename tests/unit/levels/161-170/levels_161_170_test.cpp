@@ -152,6 +152,22 @@ TEST_F(Levels161To170, Level167MergesOncePerDropAndWaitsForThePair) {
     EXPECT_FALSE(shown("t4"));
 }
 
+// A snowman made at the panel's edge stands wholly on the panel.
+TEST_F(Levels161To170, Level167SnowmanStaysOnThePanel) {
+    ASSERT_NE(play(167), nullptr);
+    object("t1")->rect().set_anchored_position({340, -200});
+    object("t2")->rect().set_anchored_position({340, -150});
+    call("onT1DragEnd");
+    step(7);
+    object("t3")->rect().set_anchored_position({340, -180});
+    call("onT3DragEnd");
+    ASSERT_TRUE(shown("t5"));
+    const Rect panel = object("Back")->rect().world_bounds();
+    const Rect man = object("t5")->rect().world_bounds();
+    EXPECT_LE(man.x + man.w, panel.x + panel.w + 0.5f);
+    EXPECT_GE(man.y, panel.y - 0.5f);
+}
+
 // 149 pumps leave the ball flat and a kick brings it back; the 150th pumps it up and the
 // kick scores.
 TEST_F(Levels161To170, Level168NeedsAHundredAndFiftyPumps) {
