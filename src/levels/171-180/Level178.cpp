@@ -1,4 +1,6 @@
 // Level 178: the screw sticks out of the plank; turn it in by swiping its head to the left.
+#include <algorithm>
+
 #include "gesture_level.h"
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
@@ -13,6 +15,8 @@ public:
     static constexpr float kStepSeconds = 0.3f;
     // The screw is in once its anchored y is this or lower.
     static constexpr float kHomeY = -25.f;
+    // Where its head sits flush with the plank: turned further, it goes no deeper.
+    static constexpr float kFlushY = -30.f;
 
     Ref<GameObject> lsd;  // the screw
 
@@ -25,7 +29,7 @@ public:
         // turns add up instead of racing each other.
         TweenManager& tweens = engine()->tweens();
         if (!tweens.is_active(_sinking)) _goalY = y;
-        _goalY -= kStepDown;
+        _goalY = std::max(_goalY - kStepDown, kFlushY);
         tweens.kill(_sinking);
         _sinking = tweens.move_anchored_y(screw, _goalY, kStepSeconds).owner(this);
         if (y <= kHomeY) Correct();

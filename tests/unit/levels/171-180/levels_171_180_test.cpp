@@ -207,8 +207,8 @@ TEST_F(Levels171To180, Level177TurnsOnlyDownOrRightPastTwoPixels) {
     }
 }
 
-// A drag event of more than 2 pixels to the left sinks the screw 5 further; the screw is home
-// once the event finds it at -25 or lower.
+// A drag event of more than 2 pixels to the left sinks the screw 5 further, down to -30 where
+// its head meets the plank; the screw is home once the event finds it at -25 or lower.
 TEST_F(Levels171To180, Level178ScrewIsHomeAtMinusTwentyFive) {
     struct Case {
         float y;
@@ -219,7 +219,8 @@ TEST_F(Levels171To180, Level178ScrewIsHomeAtMinusTwentyFive) {
     const std::vector<Case> cases = {{-20.f, -2.5f, false, -25.f},
                                      {-25.f, -2.5f, true, -30.f},
                                      {-25.f, -2.f, false, -25.f},
-                                     {-25.f, 30.f, false, -25.f}};
+                                     {-25.f, 30.f, false, -25.f},
+                                     {-28.f, -2.5f, true, -30.f}};
     for (const Case& c : cases) {
         ASSERT_NE(play(178), nullptr);
         set_anchored("board/lsd", {0, c.y});
