@@ -162,6 +162,17 @@ TEST_F(Levels171To180, Level175LendsTheSkinsButtonOnlyWhileItShows) {
     level_on_screen()->set_active(true);
     EXPECT_TRUE(skin->raycast_target);
 
+    // Replaced by two copies of itself made in the same frame, then by another level.
+    ASSERT_NE(play(175), nullptr);
+    classic().InstantiateNewLevel(1);
+    classic().InstantiateNewLevel(1);
+    step(2);
+    EXPECT_FALSE(skin->raycast_target);
+    use_classic_levels(LevelCatalog::Range(174, 174));
+    classic().InstantiateNewLevel(1);
+    step(2);
+    EXPECT_TRUE(skin->raycast_target);
+
     skin->raycast_target = false;
     ASSERT_NE(play(175), nullptr);
     level_on_screen()->set_active(false);
