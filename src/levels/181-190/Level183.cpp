@@ -19,6 +19,11 @@ public:
     Ref<GameObject> targetFrame;
     bool _isSockMoved = false;
 
+    void start() override {
+        ChristmasLevel::start();
+        if (GameObject* antler = lujiao.get()) home_ = antler->rect().anchored_position();
+    }
+
     // Judged at every drop, so hanging the stocking back over the frame covers it again.
     void onSockDragEnd() {
         if (GameObject* s = sock.get())
@@ -26,18 +31,26 @@ public:
     }
 
     void onLujiaoDragEnd() {
-        if (isPassed || !_isSockMoved) return;
+        if (isPassed) return;
         GameObject* antler = lujiao.get();
         GameObject* frame = targetFrame.get();
         if (!antler || !frame) return;
         const Vec2 spot = frame->rect().anchored_position();
         if ((antler->rect().anchored_position() - spot).sqr_length() >= kFitSq) return;
-        engine()
-            ->tweens()
-            .move_anchored(antler, spot, kSnapSeconds)
+        TweenManager& tweens = engine()->tweens();
+        // Left lying in the frame behind the stocking, the antler would look fitted when the
+        // stocking is moved; so it goes back where it was until the frame is clear.
+        if (!_isSockMoved) {
+            tweens.move_anchored(antler, home_, kSnapSeconds).owner(this);
+            return;
+        }
+        tweens.move_anchored(antler, spot, kSnapSeconds)
             .on_complete([this] { Correct(); })
             .owner(this);
     }
+
+private:
+    Vec2 home_;
 };
 
 void register_Level183(TypeRegistry& r) {

@@ -36,17 +36,21 @@ TEST_F(Levels181To190, Level182CloudShadesTheSunOnlyInsideItsBox) {
     }
 }
 
-// The stocking is out of the way only beyond 100 units of its hook, judged at each drop; the
-// antler then fits within 100 units of the frame (not at 100), settling in 0.2 s before the tick.
+// The stocking is out of the way only beyond 100 units of its hook, judged at each drop; until
+// then the antler dropped on the frame goes back. Then it fits within 100 units of the frame
+// (not at 100), settling in 0.2 s before the tick.
 TEST_F(Levels181To190, Level183StockingFirstThenTheAntlerWithinAHundred) {
     ASSERT_NE(play(183), nullptr);
     GameObject* sock = object("sockHook/sock");
     GameObject* antler = object("lujiao");
     const Vec2 frame = object("targetFrame")->rect().anchored_position();
+    const Vec2 home = antler->rect().anchored_position();
     antler->rect().set_anchored_position(frame);
     call("onLujiaoDragEnd");
     step(30);
     EXPECT_FALSE(flag("isPassed"));
+    EXPECT_FLOAT_EQ(antler->rect().anchored_position().x, home.x);
+    EXPECT_FLOAT_EQ(antler->rect().anchored_position().y, home.y);
     sock->rect().set_anchored_position({100, 0});
     call("onSockDragEnd");
     EXPECT_FALSE(flag("_isSockMoved"));
