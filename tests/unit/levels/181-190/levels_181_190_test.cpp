@@ -181,5 +181,32 @@ TEST_F(Levels181To190, Level188BulbsLightAfterThreeSecondsUnderTheLamp) {
     EXPECT_TRUE(flag("isPassed"));
 }
 
+// The batch's shared steps: a decoy flashes the cross only while unsolved, while the layout's
+// own Wrong flashes it at any time; the pass follows the tick by 1.5 s, the latch holds.
+TEST_F(Levels181To190, Level190DecoysOnlyBeforeThePassWhichFollowsOneAndAHalfSeconds) {
+    ASSERT_NE(play(190), nullptr);
+    call("onNoUseClk");
+    EXPECT_TRUE(shown("wrong"));
+    EXPECT_TRUE(engine.services().haptics.saw(HapticKind::Failure));
+    step(30);
+    EXPECT_FALSE(shown("wrong"));
+    call("onRightClk");
+    EXPECT_TRUE(shown("correct"));
+    EXPECT_TRUE(success_felt());
+    call("showCorrect");
+    step(89);
+    EXPECT_FALSE(passed());
+    step();
+    EXPECT_TRUE(passed());
+    engine.services().haptics.take_since_last_check();
+    call("onNoUseClk");
+    EXPECT_FALSE(engine.services().haptics.saw(HapticKind::Failure));
+    // The pass panel now covers the play screen, so the marks are judged by their own flag.
+    EXPECT_FALSE(object("wrong")->active_self());
+    call("showWrong");
+    EXPECT_TRUE(engine.services().haptics.saw(HapticKind::Failure));
+    EXPECT_TRUE(object("wrong")->active_self());
+}
+
 }  // namespace
 }  // namespace wz::game::test
