@@ -1,28 +1,45 @@
-// Press triggers: a begin and an end for every finger that holds the element.
+// PressTrigger: which fingers hold the element, and the first down and last up among them.
 #include "platform/ui/press_trigger.h"
 
 #include <algorithm>
 
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
 namespace wz {
 
+namespace {
+
+// Being destroyed, or the whole scene shutting down: the press simply ends, and nobody is told,
+// since those who would hear of it may be going too.
+bool going_away(const Component& c) {
+    for (const GameObject* o = c.game_object(); o; o = o->parent())
+        if (o->destroy_queued()) return true;
+    const Scene* s = c.scene();
+    return !s || !s->root()->active_self();
+}
+
+}  // namespace
+
 void PressTrigger::on_pointer_down(PointerEvent& e) {
-    if (std::find(fingers_.begin(), fingers_.end(), e.finger) != fingers_.end()) return;
-    fingers_.push_back(e.finger);
-    on_press.invoke();
+    std::vector<int>& held = *fingers_;
+    if (std::find(held.begin(), held.end(), e.finger) != held.end()) return;
+    held.push_back(e.finger);
+    if (held.size() == 1) on_press.invoke();
 }
 
 void PressTrigger::on_pointer_up(PointerEvent& e) {
-    auto it = std::find(fingers_.begin(), fingers_.end(), e.finger);
-    if (it == fingers_.end()) return;
-    fingers_.erase(it);
-    on_release.invoke();
+    std::vector<int>& held = *fingers_;
+    auto it = std::find(held.begin(), held.end(), e.finger);
+    if (it == held.end()) return;
+    held.erase(it);
+    if (held.empty()) on_release.invoke();
 }
 
 void PressTrigger::on_disable() {
-    // The dispatcher still sends the lifted finger's up here later; it finds nothing held.
-    const size_t held = fingers_.size();
-    fingers_.clear();
-    for (size_t i = 0; i < held; ++i) on_release.invoke();
+    if (fingers_->empty()) return;
+    fingers_->clear();
+    if (!going_away(*this)) on_release.invoke();
 }
 
 }  // namespace wz

@@ -1,26 +1,27 @@
-// Press begin and end on an element, per finger: what a level binds when holding something down
-// is the answer (several things held at once, each by its own finger).
+// Press begin and end on an element, for scripts that act while a finger holds it down rather
+// than on a click.
 #pragma once
 
 #include <vector>
 
 #include "platform/reflect/event.h"
 #include "platform/reflect/type_registry.h"
-#include "platform/scene/component.h"
+#include "platform/scene/fresh_on_copy.h"
 
 namespace wz {
 
-// on_press fires when a finger goes down on the element (or on a child that does not take the
-// press itself); on_release when that finger comes up anywhere, is cancelled, or the element is
-// hidden or switched off while held, so a level never keeps believing in a finger that left.
-// It raises no click: put a Button beside it for taps.
-class PressTrigger : public ComponentOf<PressTrigger, Component> {
+// on_press goes out when a finger goes down on the element (or a child without a press handler
+// of its own) while no other finger holds it; on_release when the last finger holding it comes
+// up or is cancelled, wherever it is by then. Each finger counts on its own, so a second finger
+// on an element already held starts nothing and the first lifting ends nothing. Switched off or
+// hidden while held, the element lets go: on_release goes out then, since the finger can no
+// longer be said to hold what is not there; destroyed while held, it goes without a word.
+class PressTrigger : public ComponentOf<PressTrigger> {
 public:
     Event on_press;
     Event on_release;
 
-    bool is_held() const { return !fingers_.empty(); }
-    int held_finger_count() const { return int(fingers_.size()); }
+    bool is_held() const { return !fingers_->empty(); }
 
     PointerEventMask pointer_events() const override { return kPointerDown | kPointerUp; }
     void on_pointer_down(PointerEvent& e) override;
@@ -30,7 +31,7 @@ protected:
     void on_disable() override;
 
 private:
-    std::vector<int> fingers_;
+    FreshOnCopy<std::vector<int>> fingers_;
 };
 
 }  // namespace wz

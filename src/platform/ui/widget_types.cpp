@@ -78,11 +78,12 @@ void register_widget_types(TypeRegistry& r) {
         .handler("set_normalized_position", &ScrollRect::set_normalized_position)
         .handler("stop_movement", &ScrollRect::stop_movement);
 
-    r.add<RectMask>("RectMask");
-
     r.add<PressTrigger>("PressTrigger")
+        .field("per_finger", &PressTrigger::per_finger)
         .field("on_press", &PressTrigger::on_press)
         .field("on_release", &PressTrigger::on_release);
+
+    r.add<RectMask>("RectMask");
 
     r.add<CanvasGroup>("CanvasGroup")
         .field("alpha", &CanvasGroup::alpha)
