@@ -49,7 +49,8 @@ private:
     void ShowTime() {
         Text* label = timeText.get();
         if (!label) return;
-        const std::string now = engine()->services().clock.short_time_string();
+        const std::string now = engine()->services().clock.short_time_string(
+            engine()->services().device.locale);
         label->game_object()->set_active(true);
         label->set_text(now);
         Log::info(now);

@@ -7,6 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
 
 namespace wz {
 namespace {
@@ -182,10 +188,30 @@ LocalTime DeviceClock::now() const {
         std::min(tm.tm_sec, kLastSecond), tm.tm_wday};
 }
 
-std::string DeviceClock::short_time_string() const {
+std::string DeviceClock::short_time_string(std::string_view locale) const {
     const LocalTime t = now();
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", t.hour, t.minute);
+    // The locale's own short time ("2:05 PM", "14:05", "오후 2:05"), always with the digits 0-9
+    // that every other number in the game is drawn with.
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale where(std::string(locale).c_str());
+    where.setKeywordValue("numbers", "latn", status);
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, where));
+    if (U_FAILURE(status) || !format) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d:%02d", t.hour, t.minute);
+        return text;
+    }
+    // `t` is already local time: format it as a zone-less wall clock.
+    format->adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
+    constexpr double kMillisecondsPerSecond = 1000;
+    icu::UnicodeString shown;
+    format->format(double(seconds_of(t)) * kMillisecondsPerSecond, shown);
+    // CLDR puts a narrow no-break space before "AM"/"PM", which not every font has; a plain
+    // no-break space keeps them together just as well.
+    shown.findAndReplace(icu::UnicodeString(char16_t(0x202F)), icu::UnicodeString(char16_t(0x00A0)));
+    std::string text;
+    shown.toUTF8String(text);
     return text;
 }
 

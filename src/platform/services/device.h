@@ -58,7 +58,9 @@ class DeviceClock {
 
     LocalTime now() const;
     int64_t unix_seconds() const;
-    std::string short_time_string() const;  // "14:05", 24-hour
+    // The time of day as a device set to `locale` ("en_US", "de_DE", …) shows it: "2:05 PM",
+    // "14:05"; digits are always 0-9.
+    std::string short_time_string(std::string_view locale) const;
 
   private:
     bool set_ = false;

@@ -328,6 +328,10 @@ void WindowInput::key(const SDL_Event& e, bool down, std::vector<InputEvent>& ou
         if (action == WindowAction::Shake) shaking_ = false;
         return;
     }
+    if (action == WindowAction::Mark) {
+        mark_ = true;
+        return;
+    }
     if (action == WindowAction::ShowKeys || (keys_shown_ && action == WindowAction::Back)) {
         keys_shown_ = action == WindowAction::ShowKeys && !keys_shown_;
         return;

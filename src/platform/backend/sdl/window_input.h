@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/sdl/window_keys.h"
@@ -109,6 +110,8 @@ public:
     // The key table drawn over the game. While it shows, the click or key that hides it goes
     // no further.
     bool keys_shown() const { return keys_shown_; }
+    // Whether the mark key was pressed since the last call.
+    bool take_mark() { return std::exchange(mark_, false); }
     void show_keys(bool shown) { keys_shown_ = shown; }
     // Whether the app is away (window unfocused or minimised).
     bool away() const { return minimised_ || !has_focus_; }
@@ -155,6 +158,7 @@ private:
     std::optional<Vec2> turn_from_;  // window point where the right button went down
     Vec2 turn_;                      // pitch, roll in degrees
     bool keys_shown_ = false;
+    bool mark_ = false;
 
     float pinch_notches_ = 0;
     float pinch_span_ = kPinchStartSpan;

@@ -47,6 +47,9 @@ std::vector<KeyHelp> make_table() {
          {SDLK_INSERT}},
         {"F3", A::ShowKeys, "shows this table over the game (also on the first start); F3, a "
          "click or Escape hides it", {SDLK_F3}},
+        {"PrintScreen", A::Mark, "while recording with --record: the recording takes a "
+         "screenshot here when it is replayed, so a report shows what the player saw",
+         {SDLK_PRINTSCREEN}},
         {"Escape", A::Back, "the phone's back key (the game sees the key Escape)", {SDLK_ESCAPE}},
         {"Other keys", A::Keys,
          "letters, digits, Space, Return, Backspace, Tab, Shift and F4-F12 go to the game; "

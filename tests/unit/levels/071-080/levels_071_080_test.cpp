@@ -138,7 +138,8 @@ TEST_F(Levels71To80, Level75UnlocksOnTheHundredthHeldFrameAndShowsTheClock) {
     EXPECT_TRUE(shown("unlockedPhone"));
     const Text* time = object("unlockedPhone/timeText")->get_component<Text>();
     ASSERT_NE(time, nullptr);
-    EXPECT_EQ(time->text, engine.services().clock.short_time_string());
+    EXPECT_EQ(time->text, engine.services().clock.short_time_string(
+                                  engine.services().device.locale));
     finger(InputEvent::finger_up(0, at));
     wait(1.15f);
     EXPECT_FALSE(shown("correct")) << "the tick comes 1.2 s after the unlock";

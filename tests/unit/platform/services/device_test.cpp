@@ -95,22 +95,22 @@ TEST(DeviceClock, SetClockRunsWithGameTimeOnly) {
     DeviceClock clock;
     ASSERT_TRUE(clock.set("2023-12-31T23:59:58"));
     EXPECT_TRUE(clock.is_set());
-    EXPECT_EQ(clock.short_time_string(), "23:59");
+    EXPECT_EQ(clock.short_time_string("de_DE"), "23:59");
     clock.advance(1.5);
     EXPECT_EQ(clock.now().second, 59);
     clock.advance(0.5);
     EXPECT_EQ(clock.now(), (LocalTime{2024, 1, 1, 0, 0, 0, 1}));
-    EXPECT_EQ(clock.short_time_string(), "00:00");
+    EXPECT_EQ(clock.short_time_string("de_DE"), "00:00");
     clock.advance(-100);
     EXPECT_EQ(clock.now().year, 2024) << "game time never runs backwards";
     // Many small frame steps add up without drift at whole seconds.
     for (int frame = 0; frame < 60 * 65; ++frame) clock.advance(1.0 / 60);
-    EXPECT_EQ(clock.short_time_string(), "00:01");
+    EXPECT_EQ(clock.short_time_string("de_DE"), "00:01");
 
     std::string error;
     EXPECT_FALSE(clock.set("tomorrow", &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(clock.short_time_string(), "00:01") << "a bad time leaves the clock as it was";
+    EXPECT_EQ(clock.short_time_string("de_DE"), "00:01") << "a bad time leaves the clock as it was";
 }
 
 TEST(DeviceClock, UnsetClockFollowsTheMachine) {
@@ -124,6 +124,28 @@ TEST(DeviceClock, UnsetClockFollowsTheMachine) {
     EXPECT_GE(now, before);
     EXPECT_LE(now, int64_t(std::time(nullptr)));
 }
+
+
+// The time reads as the device's locale writes it, and always with the digits 0-9; a locale ICU
+// does not know falls back to its root format, 24-hour.
+struct ShortTimeCase {
+    const char* locale;
+    const char* shown;
+};
+
+class DeviceClockShortTime : public ::testing::TestWithParam<ShortTimeCase> {};
+
+TEST_P(DeviceClockShortTime, FollowsTheLocale) {
+    DeviceClock clock;
+    ASSERT_TRUE(clock.set("2027-01-02T14:05:00"));
+    EXPECT_EQ(clock.short_time_string(GetParam().locale), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, DeviceClockShortTime,
+    ::testing::Values(ShortTimeCase{"en_US", "2:05\u00a0PM"}, ShortTimeCase{"de_DE", "14:05"},
+                      ShortTimeCase{"ja_JP", "14:05"}, ShortTimeCase{"ko_KR", "\uc624\ud6c4 2:05"},
+                      ShortTimeCase{"ar_EG", "2:05 \u0645"}, ShortTimeCase{"xx", "14:05"}));
 
 }  // namespace
 }  // namespace wz

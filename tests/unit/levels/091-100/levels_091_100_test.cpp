@@ -1,0 +1,37 @@
+// Levels 91-100 in the real shell: the rules a play cannot reach through the input path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../batch_level.h"
+
+namespace wz::game::test {
+namespace {
+
+using Levels91To100 = BatchLevel;
+
+// A play cannot drag hidden clouds, but a drag event already queued for the second cloud still
+// arrives after the first has joined them: the rain must fall, and the level pass, only once.
+TEST_F(Levels91To100, Level94CloudsUniteOnlyOnce) {
+    ASSERT_NE(play(94), nullptr);
+    GameObject* one = object("cloud_1");
+    GameObject* two = object("cloud_2");
+    ASSERT_TRUE(one && two);
+    two->rect().set_world_position(one->rect().world_position());
+    call("OnDrag");
+    EXPECT_TRUE(flag("isUnite"));
+    EXPECT_FALSE(shown("cloud_1"));
+    EXPECT_TRUE(shown("rain"));
+
+    one->set_active(true);
+    two->set_active(true);
+    call("OnDrag");
+    EXPECT_TRUE(shown("cloud_1")) << "a second meeting of the clouds is not a second rain";
+    wait(3.0f);
+    const auto felt = engine.services().haptics.take_since_last_check();
+    EXPECT_EQ(std::count(felt.begin(), felt.end(), HapticKind::Success), 1);
+    EXPECT_TRUE(passed());
+}
+
+}  // namespace
+}  // namespace wz::game::test
