@@ -196,6 +196,18 @@ void UIManager::ShowLevelPanel() {
         display(levelPanel);
         HideSettings();
         InterstitialCount();
+    } else if (GameManager::gameState == GameState::Pass &&
+               GameManager::gameMode == GameMode::Christmas) {
+        // The Christmas levels are listed on the menu's Christmas panel, which is where a
+        // player choosing the next one goes; closing it leaves them on the menu.
+        hide(gamePassPanel);
+        hide(gamePlayPnl);
+        hide(keyButton);
+        hide(backButton);
+        display(gameMenuPnl);
+        display(christmasLevelPanel);
+        ShowChristmasLevelPanel();
+        return;
     } else if (GameManager::gameState == GameState::Pass) {
         GameManager::gameState = GameState::Pass_Level;
         if (GameManager::gameMode == GameMode::Classic) display(levelPanel);
@@ -322,6 +334,7 @@ void register_ui_manager_type(TypeRegistry& r) {
         .field("chaPanel", &UIManager::chaPanel)
         .field("chaClaimPanel", &UIManager::chaClaimPanel)
         .field("christmasTipPanel", &UIManager::christmasTipPanel)
+        .field("christmasLevelPanel", &UIManager::christmasLevelPanel)
         .field("chaLevelPanel1", &UIManager::chaLevelPanel1)
         .field("chaLevelPanel2", &UIManager::chaLevelPanel2)
         .field("chaLevelPanel3", &UIManager::chaLevelPanel3)

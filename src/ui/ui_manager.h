@@ -201,8 +201,10 @@ public:
     void ShowAchPanel();
     void HideAchPanel();
     // Meta-game: the Christmas tip and level panels (the layout shows and hides the panels;
-    // the tip is known here only so that the back key can close it unread).
+    // the tip is known here only so that the back key can close it unread, the level panel so
+    // that a Christmas pass panel's level button can open it).
     Ref<GameObject> christmasTipPanel;
+    Ref<GameObject> christmasLevelPanel;
     void ShowChristmasTipPanel();
     void HideChristmasTipPanel();
     void ShowChristmasLevelPanel();

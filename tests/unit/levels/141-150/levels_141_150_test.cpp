@@ -84,5 +84,23 @@ TEST_F(Levels141To150, Level148BlueCarDragsOnlyWhileTheRedOneIsHeld) {
     EXPECT_FALSE(drag->enabled()) << "the red car's press ended when the screen went";
 }
 
+// A flake that leaves the bottom of its layer comes back in at the top; and the snow falls on
+// after the pass, slowly, until the pass panel comes.
+TEST_F(Levels141To150, Level149SnowWrapsAroundAndFallsOnSlowlyAfterThePass) {
+    ASSERT_NE(play(149), nullptr);
+    GameObject* flake = object("window/snowfall/snow (1)");
+    flake->rect().set_anchored_position({0, -799});
+    step(1);
+    EXPECT_GT(flake->rect().anchored_position().y, 780.f) << "back in at the top";
+    engine.input().queue(InputEvent::tilt({0, 0, -1}));
+    wait(3);
+    ASSERT_TRUE(flag("isPassed"));
+    const float before = flake->rect().world_position().y;
+    wait(0.5f);
+    const float fell = before - flake->rect().world_position().y;
+    EXPECT_GT(fell, 0.f) << "still falling";
+    EXPECT_LT(fell, 5.f) << "at under 10 units a second";
+}
+
 }  // namespace
 }  // namespace wz::game::test
