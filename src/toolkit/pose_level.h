@@ -10,7 +10,8 @@ namespace wz::game {
 // Each frame until the level passes, the accelerometer's reading is put to the level's
 // Holds(Vec3). The first reading that holds latches the level and calls its Correct: at once,
 // or after the level's kCorrectDelay when it has one, as a delayed call that dies with the
-// level.
+// level. A level with a Caught() step runs it at the latch, so the scene can answer the pose
+// while the delay runs.
 template <class Level>
 class PoseLevel : public ComponentOf<Level, LevelScript> {
 public:
@@ -21,6 +22,7 @@ public:
         Level& level = static_cast<Level&>(*this);
         if (!level.Holds(this->engine()->input().acceleration())) return;
         this->isPassed = true;
+        if constexpr (requires { level.Caught(); }) level.Caught();
         if constexpr (requires { Level::kCorrectDelay; })
             this->invoke("Correct", Level::kCorrectDelay);
         else

@@ -1,6 +1,7 @@
 // Level 118: the box is wedged under a low shelf and its lid cannot lift; pull it out to the
 // left, then tap it open.
 #include "core/level_script.h"
+#include "platform/ui/image.h"
 
 namespace wz::game {
 
@@ -13,6 +14,8 @@ public:
     Ref<GameObject> correct;
     Ref<GameObject> wrong;
     Ref<GameObject> box;
+    // What the box's face shows once its lid has popped up.
+    Sprite openSprite;
     bool isMoved = false;
     bool isDrag = false;
 
@@ -35,6 +38,10 @@ public:
     void Correct() {
         if (isPassed) return;
         isPassed = true;
+        if (GameObject* b = box.get())
+            if (GameObject* face = b->find("face"))
+                if (Image* image = face->get_component<Image>(); image && !openSprite.name.empty())
+                    image->set_sprite(openSprite.name);
         Succeed(correct.get(), kPassDelay, PassBy::Timer, /*to_front=*/true);
     }
 };
@@ -45,6 +52,7 @@ void register_Level118(TypeRegistry& r) {
         .field("correct", &Level118::correct)
         .field("wrong", &Level118::wrong)
         .field("box", &Level118::box)
+        .field("openSprite", &Level118::openSprite)
         .field("isMoved", &Level118::isMoved)
         .field("isDrag", &Level118::isDrag)
         .handler("OnDragStart", &Level118::OnDragStart)

@@ -2,6 +2,7 @@
 #include "platform/physics/collider2d.h"
 
 #include "platform/engine.h"
+#include "platform/physics/trigger_events.h"
 #include "platform/physics/triggers.h"
 #include "platform/scene/game_object.h"
 
@@ -41,6 +42,11 @@ void register_physics_types(TypeRegistry& registry) {
         .field("offset", &Collider2D::offset)
         .field("size", &Collider2D::size)
         .field("is_trigger", &Collider2D::is_trigger);
+    registry.add<TriggerEvents>("TriggerEvents")
+        .field("tag", &TriggerEvents::tag)
+        .field("on_enter", &TriggerEvents::on_enter)
+        .field("on_stay", &TriggerEvents::on_stay)
+        .field("on_exit", &TriggerEvents::on_exit);
 }
 
 }  // namespace wz

@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/press_trigger.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
@@ -76,6 +77,11 @@ void register_widget_types(TypeRegistry& r) {
         .field("on_value_changed", &ScrollRect::on_value_changed)
         .handler("set_normalized_position", &ScrollRect::set_normalized_position)
         .handler("stop_movement", &ScrollRect::stop_movement);
+
+    r.add<PressTrigger>("PressTrigger")
+        .field("per_finger", &PressTrigger::per_finger)
+        .field("on_press", &PressTrigger::on_press)
+        .field("on_release", &PressTrigger::on_release);
 
     r.add<RectMask>("RectMask");
 

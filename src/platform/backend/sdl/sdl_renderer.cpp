@@ -12,6 +12,7 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/backend/sdl/png_file.h"
 #include "platform/base/log.h"
 #include "platform/render/image_mesh.h"
 #include "platform/services/resources.h"
@@ -384,8 +385,9 @@ bool SdlRenderer::save_png(const std::string& path) {
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     std::error_code ignored;
     if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Log::error("render: cannot write " + path + ": " + IMG_GetError());
+    std::string why;
+    bool ok = write_screen_png(*surface, path, why);
+    if (!ok) Log::error("render: cannot write " + path + ": " + why);
     SDL_FreeSurface(surface);
     return ok;
 }

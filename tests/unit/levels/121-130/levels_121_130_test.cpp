@@ -159,9 +159,10 @@ TEST_F(Levels121To130, DragAwayLevelsPassOnlyStrictlyBeyondTheirBound) {
         bool gone;
     };
     const std::vector<Case> cases = {
-        {127, "cat", 400, false},    {127, "cat", 400.5f, true},   {127, "cat", -400, false},
-        {127, "cat", -400.5f, true}, {128, "light", 350, false},   {128, "light", 350.5f, true},
-        {128, "light", -350, false}, {128, "light", -350.5f, true}};
+        {127, "holder/cat", 400, false},  {127, "holder/cat", 400.5f, true},
+        {127, "holder/cat", -400, false}, {127, "holder/cat", -400.5f, true},
+        {128, "light", 350, false},       {128, "light", 350.5f, true},
+        {128, "light", -350, false},      {128, "light", -350.5f, true}};
     for (const Case& c : cases) {
         ASSERT_NE(play(c.level), nullptr);
         GameObject* thing = object(c.thing);

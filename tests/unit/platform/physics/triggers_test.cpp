@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/physics/collider2d.h"
+#include "platform/physics/trigger_events.h"
 #include "platform/scene/scene.h"
 
 namespace wz {
@@ -204,6 +205,44 @@ TEST_F(TriggersTest, ManyCollidersFindEveryOverlap) {
     Lines lines = frame();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Brush enter cell"), 9);
     EXPECT_EQ(engine.triggers().contact_count(), 9u);
+}
+
+// The relay passes on the other object of each contact, only for its tag when it has one, and
+// stays quiet while switched off.
+TEST_F(TriggersTest, TriggerEventsPassTheOtherObjectForItsTagOnly) {
+    GameObject* print = box("Print", "print", {100, 100}, {50, 50}, false);
+    auto* relay = print->add_component<TriggerEvents>();
+    relay->tag = "Broom";
+    std::vector<std::string> heard;
+    auto listen = [&](Event& e, const char* what) {
+        e.add_listener(
+            [&heard, what](const Value& v) {
+                const ObjectId* id = v.as<ObjectId>();
+                GameObject* o = id ? Ref<GameObject>(*id).get() : nullptr;
+                heard.push_back(std::string(what) + " " + (o ? o->name() : "?"));
+            },
+            nullptr);
+    };
+    listen(relay->on_enter, "enter");
+    listen(relay->on_stay, "stay");
+    listen(relay->on_exit, "exit");
+
+    GameObject* floor = box("Floor", "floor", {110, 110}, {30, 30});
+    frame();
+    EXPECT_TRUE(heard.empty());
+    GameObject* broom = box("Broom", "Broom", {120, 100}, {30, 30});
+    frame();
+    frame();
+    broom->rect().set_anchored_position({400, 100});
+    frame();
+    EXPECT_EQ(heard, (Lines{"enter Broom", "stay Broom", "exit Broom"}));
+
+    heard.clear();
+    relay->set_enabled(false);
+    broom->rect().set_anchored_position({120, 100});
+    frame();
+    EXPECT_TRUE(heard.empty());
+    (void)floor;
 }
 
 }  // namespace
