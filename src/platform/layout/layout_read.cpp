@@ -73,6 +73,11 @@ std::unique_ptr<Json> parse_json(std::string_view text, const std::string& file,
                           "malformed JSON at line " + std::to_string(line) + ", column " +
                               std::to_string(column) + ": " + what});
         return nullptr;
+    } catch (const Json::exception& e) {
+        // Well-formed but unrepresentable, such as a number past a double's range; the parser
+        // gives no place for these.
+        errors.push_back({file, "", std::string("malformed JSON: ") + e.what()});
+        return nullptr;
     }
 }
 

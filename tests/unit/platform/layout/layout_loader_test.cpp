@@ -335,6 +335,8 @@ const BadCase kBadLayouts[] = {
      "field 'on_click' of LayoutProbe expects a list of bindings, got string"},
     {"malformed JSON", "{\n  \"name\": \"L\",\n  \"children\": [,]\n}",
      "level.json: malformed JSON at line 3, column 16"},
+    {"number past a double's range", R"({"name": "L", "rect": {"pos": [1e999, 0]}})",
+     "level.json: malformed JSON: [json.exception.out_of_range.406] number overflow"},
     {"nameless node", R"({"name": "L", "children": [{"name": "A"}, {"rect": {}}]})",
      "level.json: L/#2: node has no 'name'"},
     {"nameless root", R"({"children": []})", "level.json: #1: node has no 'name'"},
