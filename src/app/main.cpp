@@ -47,6 +47,7 @@ struct CommandLine {
     std::string demo;
     std::string scene;
     std::string ads;
+    std::string record;
     int ad_failures = 0;
     bool verbose = false;
 };
@@ -110,6 +111,14 @@ bool first_window_start(const std::string& data_dir) {
 
 // The game in a window on the player's own data folder, until the window is closed.
 int run_game_window(wz::PlayHost& host, const wz::PlayOptions& options, int ad_failures) {
+    wz::PlayRecorder recorder;
+    if (!options.record.empty()) {
+        std::string why;
+        if (!recorder.open(options.record, why)) {
+            std::cerr << "wizzle: " << why << "\n";
+            return kExitFailed;
+        }
+    }
     const wz::PlaySetup& setup = options.defaults;
     std::string data_dir = options.data_dir.empty() ? wz::default_data_dir() : options.data_dir;
     std::string error;
@@ -122,6 +131,7 @@ int run_game_window(wz::PlayHost& host, const wz::PlayOptions& options, int ad_f
     }
     engine.services().urls.set_launch_enabled(true);
     engine.services().ads->fail_next_loads(ad_failures);
+    if (recorder.is_open()) recorder.begin(engine, setup, false);
     if (!host.boot(engine, setup, error)) {
         std::cerr << "wizzle: " << error << "\n";
         return kExitFailed;
@@ -145,7 +155,10 @@ int run_game_window(wz::PlayHost& host, const wz::PlayOptions& options, int ad_f
     std::future<wz::SoundBank> sounds = std::async(std::launch::async, wz::SoundBank::standard);
     wz::WindowOptions window_options;
     window_options.show_keys = first_window_start(data_dir);
-    int code = wz::run_window(engine, window_options, [&sounds](wz::Engine& e) {
+    if (recorder.is_open()) window_options.on_mark = [&recorder](wz::Engine&) { recorder.mark(); };
+    int code = wz::run_window(engine, window_options, [&sounds, &recorder, &host](wz::Engine& e) {
+        // The recording's time starts where a play's `start` ends: once start-up has handed over.
+        if (recorder.is_open() && !recorder.synced() && host.settled(e)) recorder.sync();
         if (!sounds.valid() || sounds.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
         auto device = std::make_unique<wz::SdlAudio>(sounds.get());
@@ -157,6 +170,7 @@ int run_game_window(wz::PlayHost& host, const wz::PlayOptions& options, int ad_f
         if (!silent.current_music().empty()) device->play_music(silent.current_music());
         e.services().audio = std::move(device);
     });
+    if (recorder.is_open()) recorder.finish(engine, host);
     host.shutdown(engine);
     return code == wz::kWindowClosed ? kExitOk : kExitFailed;
 }
@@ -206,6 +220,10 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", cl.verbose,
                  "Show every engine log line on the terminal, not only warnings and errors (the "
                  "data folder's wizzle.log has every line either way)");
+    app.add_option("--record", cl.record,
+                   "Write what reaches the game (in the window, or from one --play script) as a "
+                   "play script that --play replays to the same state")
+        ->type_name("FILE");
     app.add_option("--scene", cl.scene, "Boot this layout file instead of the game (engine tests)")
         ->check(CLI::ExistingFile)
         ->option_text("FILE");
@@ -231,6 +249,9 @@ int main(int argc, char** argv) {
                            cl.screenshot + "\"");
     options.screenshot_after = cl.screenshot;
     options.data_dir = cl.data_dir;
+    options.record = cl.record;
+    if (!cl.record.empty() && (!cl.demo.empty() || cl.play.size() > 1))
+        return usage_error("--record writes one session: the window, or a single --play script");
 
     const bool windowed = !cl.headless && cl.play.empty() && cl.demo.empty();
     if (windowed && !has_display())

@@ -6,9 +6,9 @@
 #include "core/level_script.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
-#include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "toolkit/shell_press.h"
 
 namespace wz::game {
 
@@ -19,19 +19,6 @@ inline GameObject* find_level_label(Scene& scene) {
     GameObject* label = scene.find(kLevelLabelName);
     if (!label) Log::error(std::string("level: no \"") + kLevelLabelName + "\" on screen to press");
     return label;
-}
-
-// Whether the primary pointer went down this frame on the label. A panel opened over the top
-// bar (hints, the key store) takes that press itself, so the label must be what lies under it.
-inline bool primary_pressed_on(const Input& input, const GameObject* label) {
-    if (!label || !input.primary_down()) return false;
-    const Vec2 p = input.primary_position();
-    if (!label->rect().contains_screen_point(p)) return false;
-    const GameObject* hit = input.raycast(p);
-    if (!hit) return true;
-    for (; hit; hit = hit->parent())
-        if (hit == label) return true;
-    return false;
 }
 
 // Levels 33 and 37 are one puzzle with two questions: a press on the label latches and

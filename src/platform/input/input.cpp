@@ -141,6 +141,7 @@ void Input::apply(const InputEvent& e) {
 void Input::apply_queued() {
     frame_events_ = std::move(queue_);
     queue_.clear();
+    if (observer_) observer_->on_frame_input(frame_events_);
     for (const InputEvent& e : frame_events_) apply(e);
 }
 

@@ -21,6 +21,14 @@ constexpr Vec3 kUprightAcceleration{0, -1, 0};
 // The desktop "Mouse Y" axis: vertical pointer movement in pixels times this.
 constexpr float kMouseAxisScale = 0.1f;
 
+// Sees every frame's input as the frame takes it, in order: what a recording of a session writes.
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    // Once a frame, also when nothing arrived.
+    virtual void on_frame_input(const std::vector<InputEvent>& events) = 0;
+};
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -43,6 +51,8 @@ public:
     Input& operator=(const Input&) = delete;
 
     void queue(InputEvent event);
+    // Null to stop; the observer must outlive its registration.
+    void set_observer(InputObserver* observer) { observer_ = observer; }
 
     // Frame phases, in the order the engine runs them.
     void apply_queued();
@@ -89,6 +99,7 @@ private:
     bool known(std::string_view name, std::string& canonical) const;
 
     Engine& engine_;
+    InputObserver* observer_ = nullptr;
     std::vector<InputEvent> queue_;
     std::vector<InputEvent> frame_events_;
 

@@ -271,12 +271,22 @@ void parse_expect(Words& w, PlayStatement& s) {
     w.expect_end("expect " + k);
 }
 
+// What a player does, as opposed to set-up, flow, waiting and checks.
+bool is_input(PlayOp op) { return op >= PlayOp::Tap && op < PlayOp::Wait; }
+
 }  // namespace
 
 PlayStatement play_detail::parse_statement(std::vector<PlayWord> words) {
     Words w(std::move(words));
     PlayStatement s;
-    const PlayWord& head = w.next("a statement");
+    const PlayWord* first = &w.next("a statement");
+    // "and STATEMENT": its input goes into the last frame of the line before, so that events
+    // that came together (two fingers landing at once) replay together.
+    if (!first->quoted && first->text == "and") {
+        s.joined = true;
+        first = &w.next("a statement after \"and\"");
+    }
+    const PlayWord& head = *first;
     if (head.quoted) fail("expected a statement but saw the text " + quote(head.text));
     const std::string& op = head.text;
 
@@ -395,8 +405,15 @@ PlayStatement play_detail::parse_statement(std::vector<PlayWord> words) {
         }
     } else if (op == "type") {
         s.op = PlayOp::Type;
-        s.target = take_target(w);
-        s.word = take_text(w, "the text to type in quotes");
+        const PlayWord& first = w.next("a text field and the text to type in quotes");
+        if (w.done()) {
+            // Only the text: one keystroke's worth into whatever field has the keyboard.
+            if (!first.quoted) fail("expected the text to type in quotes after type");
+            s.word = first.text;
+        } else {
+            s.target = parse_target(first);
+            s.word = take_text(w, "the text to type in quotes");
+        }
     } else if (op == "key" || op == "key-down" || op == "key-up") {
         s.op = op == "key" ? PlayOp::Key : op == "key-down" ? PlayOp::KeyDown : PlayOp::KeyUp;
         const std::string& name = take_text(w, "a key name");
@@ -432,6 +449,8 @@ PlayStatement play_detail::parse_statement(std::vector<PlayWord> words) {
              "key-up, focus, wait, expect or screenshot)");
     }
     w.expect_end(op);
+    if (s.joined && !is_input(s.op))
+        fail("\"and\" joins input to the frame before, and " + quote(op) + " is not input");
     return s;
 }
 

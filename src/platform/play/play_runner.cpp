@@ -141,7 +141,17 @@ bool PlayRunner::run(const PlayScript& script) {
             return false;
         }
     }
+    recorder_.reset();
+    if (!options_.record.empty()) {
+        recorder_ = std::make_unique<PlayRecorder>();
+        std::string error;
+        if (!recorder_->open(options_.record, error)) {
+            out_ << script.file << ": " << error << "\n";
+            return false;
+        }
+    }
     const bool ok = run_statements(script, data_dir);
+    if (recorder_ && engine_) recorder_->finish(*engine_, host_);
     shut_down();
     Log::open_file("");  // the log file may live in the folder that goes now
     if (temporary) {
@@ -157,8 +167,13 @@ bool PlayRunner::run_statements(const PlayScript& script, const std::string& dat
     fingers_.clear();
     held_tilt_ = kUprightAcceleration;
     Log::clear_recent();
-    for (const PlayStatement& s : script.statements)
-        if (!step_statement(script, s)) return false;
+    const auto& all = script.statements;
+    for (size_t i = 0; i < all.size(); ++i) {
+        join_next_ = i + 1 < all.size() && all[i + 1].joined;
+        const bool ok = step_statement(script, all[i]);
+        join_next_ = false;  // a line that ran no frame left nothing to join: the next has its own
+        if (!ok) return false;
+    }
     if (!options_.screenshot_after.empty()) {
         const std::string where = script.file + ": --screenshot";
         if (!engine_ && !boot(where)) return false;
@@ -188,10 +203,11 @@ bool PlayRunner::screenshot(const std::string& where, const std::string& path) {
     return true;
 }
 
-bool PlayRunner::boot(const std::string& where) {
+bool PlayRunner::boot(const std::string& where, bool restart) {
     std::string error;
     engine_ = front_end_.open(setup_, data_dir_, error);
     if (!engine_) return fail(where, "cannot start: " + error);
+    if (recorder_) recorder_->begin(*engine_, setup_, restart);
     setup_.prefs.clear();  // they are in the store now; a restart must not undo later saves
     fingers_.clear();
     if (!host_.boot(*engine_, setup_, error))
@@ -205,7 +221,10 @@ bool PlayRunner::settle(const std::string& where) {
     const int limit = frames_for(kSettleLimitSeconds);
     for (int i = 0; i < limit; ++i) {
         frame();
-        if (host_.settled(*engine_)) return true;
+        if (host_.settled(*engine_)) {
+            if (recorder_) recorder_->sync();
+            return true;
+        }
     }
     return fail(where, host_.name() + " was still busy after " +
                            std::to_string(int(kSettleLimitSeconds)) + " s of game time");
@@ -221,6 +240,14 @@ void PlayRunner::shut_down() {
 
 void PlayRunner::frame() {
     front_end_.frame(kPlayFrame);
+}
+
+void PlayRunner::last_frame() {
+    if (join_next_) {
+        join_next_ = false;  // the next line's input goes into this frame
+        return;
+    }
+    frame();
 }
 
 void PlayRunner::frames(int count) {
@@ -243,14 +270,17 @@ void PlayRunner::finger_up(int finger) {
     fingers_.erase(it);
 }
 
-void PlayRunner::finger_glide(int finger, Vec2 to, float seconds) {
+void PlayRunner::finger_glide(int finger, Vec2 to, float seconds, bool ends_statement) {
     const Vec2 from = fingers_[finger].position;
     const int steps = std::max(1, frames_for(seconds));
     for (int i = 1; i <= steps; ++i) {
         const Vec2 p = from + (to - from) * (float(i) / float(steps));
         engine_->input().queue(InputEvent::finger_move(finger, p));
         fingers_[finger].position = p;
-        frame();
+        if (i == steps && ends_statement)
+            last_frame();
+        else
+            frame();
     }
 }
 
@@ -317,7 +347,7 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
     }
     if (s.op == PlayOp::Restart) {
         shut_down();
-        return boot(at);
+        return boot(at, true);
     }
     // Anything else plays on a running game; a script may leave the start implicit.
     if (!engine_ && !boot(at)) return false;
@@ -330,6 +360,7 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
     switch (s.op) {
         case PlayOp::Level: {
             std::string error;
+            if (recorder_) recorder_->statement("level " + s.word + " " + std::to_string(s.number));
             if (!host_.start_level(*engine_, s.word, s.number, error)) return fail(at, error);
             if (!settle(at)) return false;
             // The demo's picture of a level is the level as the player first sees it.
@@ -350,28 +381,28 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
             if (!finger_down(at, finger, t.point)) return false;
             frame();
             finger_up(finger);
-            frame();
+            last_frame();
             return true;
         }
         case PlayOp::Press: {
             ResolvedTarget t;
             if (!resolve(s.target, t) || !finger_down(at, finger, t.point)) return false;
             fingers_[finger].line = s.line;
-            frame();
+            last_frame();
             return true;
         }
         case PlayOp::Release:
             if (!fingers_.count(finger))
                 return fail(at, "finger " + std::to_string(finger) + " is not down");
             finger_up(finger);
-            frame();
+            last_frame();
             return true;
         case PlayOp::Hold: {
             ResolvedTarget t;
             if (!resolve(s.target, t) || !finger_down(at, finger, t.point)) return false;
             frames(std::max(1, frames_for(s.amount)));
             finger_up(finger);
-            frame();
+            last_frame();
             return true;
         }
         case PlayOp::Drag: {
@@ -381,7 +412,7 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
             frame();
             finger_glide(finger, to.point, s.has_amount ? s.amount : kDefaultDragSeconds);
             finger_up(finger);
-            frame();
+            last_frame();
             return true;
         }
         case PlayOp::Move: {
@@ -390,7 +421,7 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
                                     " is not down; press it on something first");
             ResolvedTarget to;
             if (!resolve(s.to, to)) return false;
-            finger_glide(finger, to.point, s.has_amount ? s.amount : kDefaultDragSeconds);
+            finger_glide(finger, to.point, s.has_amount ? s.amount : kDefaultDragSeconds, true);
             return true;
         }
         case PlayOp::Swipe: {
@@ -415,7 +446,7 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
             frame();
             finger_glide(finger, t.point + dir * px, kSwipeSeconds);
             finger_up(finger);
-            frame();
+            last_frame();
             return true;
         }
         case PlayOp::Pinch: {
@@ -448,13 +479,13 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
             }
             finger_up(a);
             finger_up(b);
-            frame();
+            last_frame();
             return true;
         }
         case PlayOp::Tilt:
             held_tilt_ = s.vector;
             queue_tilt(held_tilt_);
-            frame();
+            last_frame();
             return true;
         case PlayOp::Shake: {
             const int n = std::max(1, frames_for(s.has_amount ? s.amount : kDefaultShakeSeconds));
@@ -463,10 +494,15 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
                 frame();
             }
             queue_tilt(held_tilt_);
-            frame();
+            last_frame();
             return true;
         }
         case PlayOp::Type: {
+            if (s.target.kind == PlayTarget::Kind::None) {
+                engine_->input().queue(InputEvent::typed(s.word));
+                last_frame();
+                return true;
+            }
             ResolvedTarget t;
             if (!resolve(s.target, t) || !finger_down(at, finger, t.point)) return false;
             frame();
@@ -479,24 +515,24 @@ bool PlayRunner::step_statement(const PlayScript& script, const PlayStatement& s
             engine_->input().queue(InputEvent::key_down(kDoneKey));
             frame();
             engine_->input().queue(InputEvent::key_up(kDoneKey));
-            frame();
+            last_frame();
             return true;
         }
         case PlayOp::Key:
             engine_->input().queue(InputEvent::key_down(s.word));
             frame();
             engine_->input().queue(InputEvent::key_up(s.word));
-            frame();
+            last_frame();
             return true;
         case PlayOp::KeyDown:
         case PlayOp::KeyUp:
             engine_->input().queue(s.op == PlayOp::KeyDown ? InputEvent::key_down(s.word)
                                                            : InputEvent::key_up(s.word));
-            frame();
+            last_frame();
             return true;
         case PlayOp::Focus:
             engine_->input().queue(InputEvent::focus(s.flag));
-            frame();
+            last_frame();
             return true;
         case PlayOp::Wait:
             frames(frames_for(s.amount));

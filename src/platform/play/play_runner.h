@@ -4,11 +4,13 @@
 
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/base/math.h"
 #include "platform/play/play_host.h"
+#include "platform/play/play_recorder.h"
 #include "platform/play/play_script.h"
 #include "platform/play/play_setup.h"
 
@@ -31,6 +33,8 @@ struct PlayOptions {
     std::string screenshot_after;
     // Written each time a `level` statement has put its level on screen (the demo's pictures).
     std::string screenshot_on_level;
+    // Where the script's run is recorded as a play script of its own (--record); empty: not.
+    std::string record;
 };
 
 class PlayRunner {
@@ -60,7 +64,7 @@ private:
     // for resolve_object, that a screen point was given where an object belongs).
     bool resolve_target(const std::string& at, const PlayTarget& target, ResolvedTarget& out);
     bool resolve_object(const std::string& at, const PlayTarget& target, ResolvedTarget& out);
-    bool boot(const std::string& where);
+    bool boot(const std::string& where, bool restart = false);
     bool settle(const std::string& where);
     void shut_down();
     // Relative paths are relative to the current folder; missing folders are made.
@@ -70,12 +74,15 @@ private:
     void warn_if_covered(const std::string& where, GameObject& target, Vec2 point) const;
     void frames(int count);
     void frame();
+    // A statement's last frame, unless the next line is joined to it ("and …"): then that
+    // line's input goes into this frame and runs it.
+    void last_frame();
 
     // Input, through the engine's queue; each call is one frame unless it says otherwise.
     bool finger_down(const std::string& where, int finger, Vec2 at);
     void finger_up(int finger);
     // Moves a finger that is down to `to` in per-frame steps over `seconds` (at least a frame).
-    void finger_glide(int finger, Vec2 to, float seconds);
+    void finger_glide(int finger, Vec2 to, float seconds, bool ends_statement = false);
     void queue_tilt(Vec3 g);
 
     bool fail(const std::string& where, const std::string& message);
@@ -94,6 +101,8 @@ private:
     std::string data_dir_;
     std::map<int, Finger> fingers_;
     Vec3 held_tilt_;
+    std::unique_ptr<PlayRecorder> recorder_;
+    bool join_next_ = false;
 };
 
 // Runs each file in turn and says how it went; the exit code the command returns (0 when

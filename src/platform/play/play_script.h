@@ -93,6 +93,7 @@ struct PlayStatement {
     PlayOp op = PlayOp::Start;
     int line = 0;
     std::string source;  // the line as written, without its comment
+    bool joined = false;  // "and …": its first input shares the last frame of the line before
 
     PlayTarget target;  // the statement's (first) target
     PlayTarget to;      // drag / move: where the finger goes

@@ -32,6 +32,7 @@ constexpr const char* kUpsert =
 constexpr const char* kExists = "SELECT 1 FROM prefs WHERE key = ?1";
 constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kEraseAll = "DELETE FROM prefs";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs ORDER BY key";
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -296,6 +297,30 @@ std::string PrefsStore::get_string(std::string_view key, std::string_view def) c
         return std::string(def);
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
     return std::string(text ? text : "", size_t(sqlite3_column_bytes(stmt, 1)));
+}
+
+std::vector<PrefsEntry> PrefsStore::entries() const {
+    std::vector<PrefsEntry> all;
+    if (!impl_ || !impl_->select) return all;
+    std::lock_guard lock(impl_->mutex);
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(impl_->db.get(), kSelectAll, -1, &raw, nullptr) != SQLITE_OK) return all;
+    std::unique_ptr<sqlite3_stmt, StmtFinalizer> stmt(raw);
+    while (sqlite3_step(raw) == SQLITE_ROW) {
+        auto column = [raw](int i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, i));
+            return std::string(text ? text : "", size_t(sqlite3_column_bytes(raw, i)));
+        };
+        PrefsEntry e;
+        e.key = column(0);
+        e.is_text = column(1) == kKindString;
+        if (e.is_text)
+            e.text = column(2);
+        else
+            e.number = int(sqlite3_column_int64(raw, 2));
+        all.push_back(std::move(e));
+    }
+    return all;
 }
 
 void PrefsStore::set_int(std::string_view key, int value) {

@@ -32,11 +32,6 @@ void register_widget_types(TypeRegistry& r) {
         .field("on_click", &Button::on_click)
         .handler("click", &Button::click);
 
-    r.add<PressTrigger>("PressTrigger")
-        .base<Selectable>()
-        .field("on_press", &PressTrigger::on_press)
-        .field("on_release", &PressTrigger::on_release);
-
     r.add<Toggle>("Toggle")
         .base<Selectable>()
         .field("is_on", &Toggle::is_on)
@@ -82,6 +77,10 @@ void register_widget_types(TypeRegistry& r) {
         .field("on_value_changed", &ScrollRect::on_value_changed)
         .handler("set_normalized_position", &ScrollRect::set_normalized_position)
         .handler("stop_movement", &ScrollRect::stop_movement);
+
+    r.add<PressTrigger>("PressTrigger")
+        .field("on_press", &PressTrigger::on_press)
+        .field("on_release", &PressTrigger::on_release);
 
     r.add<RectMask>("RectMask");
 

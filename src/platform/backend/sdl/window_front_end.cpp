@@ -211,6 +211,7 @@ int run_window(Engine& engine, const WindowOptions& options,
     const float dt = 1.f / float(std::max(1, options.frames_per_second));
     long frames = 0;
     while (window.poll(engine)) {
+        if (window.take_mark() && options.on_mark) options.on_mark(engine);
         if (before_frame) before_frame(engine);
         engine.step(dt);
         window.draw(engine);

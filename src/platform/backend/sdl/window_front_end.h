@@ -41,6 +41,7 @@ struct WindowOptions {
     bool software = false;      // use SDL's software renderer even where a faster one exists
     PathResolver resolve_path;  // where content/ is found; unset: game_files_root()
     bool show_keys = false;     // open with the key table over the game (a first start)
+    std::function<void(Engine&)> on_mark;  // the mark key (a recording's screenshot)
 };
 
 // One window and its renderer. The frame loop is the caller's (run_window below is the usual
@@ -77,6 +78,8 @@ public:
     const RestingPresenter& presenter() const { return *presenter_; }
     // Shows or hides the key table over the game, as its key does.
     void show_keys(bool shown) { input_.show_keys(shown); }
+    // Whether the player pressed the mark key since the last call.
+    bool take_mark() { return input_.take_mark(); }
 
 private:
     void update_view();

@@ -328,6 +328,10 @@ void WindowInput::key(const SDL_Event& e, bool down, std::vector<InputEvent>& ou
         if (action == WindowAction::Shake) shaking_ = false;
         return;
     }
+    if (action == WindowAction::Mark) {
+        mark_ = true;
+        return;
+    }
     if (action == WindowAction::ShowKeys || (keys_shown_ && action == WindowAction::Back)) {
         keys_shown_ = action == WindowAction::ShowKeys && !keys_shown_;
         return;
@@ -344,6 +348,8 @@ void WindowInput::key(const SDL_Event& e, bool down, std::vector<InputEvent>& ou
     } else if (action == WindowAction::Shake) {
         if (!shaking_) shake_positive_ = true;
         shaking_ = true;
+    } else if (action == WindowAction::Toss) {
+        toss_frames_ = kTossFrames;
     } else if (name && game_keys_held_.insert(*name).second) {
         out.push_back(InputEvent::key_down(*name));  // the game's keys and the back key
     }
@@ -396,12 +402,14 @@ void WindowInput::leave(std::vector<InputEvent>& out) {
     tilts_held_.clear();
     poses_held_.clear();
     shaking_ = false;
+    toss_frames_ = 0;
     turn_from_.reset();
 }
 
 // ---- once a frame ----
 
 Vec3 WindowInput::acceleration() const {
+    if (toss_frames_ > 0) return kTossAcceleration;
     if (shaking_) return {shake_positive_ ? kShakeAcceleration : -kShakeAcceleration, 0, 0};
     // Tipped over about the screen's width, then spun in the plane the player looks at, so the
     // mouse moved sideways always turns the phone as the player sees it.
@@ -443,6 +451,7 @@ std::vector<InputEvent> WindowInput::end_of_frame() {
     if (a != sent_acceleration_.value_or(kUprightAcceleration)) out.push_back(InputEvent::tilt(a));
     sent_acceleration_ = a;
     if (shaking_) shake_positive_ = !shake_positive_;
+    if (toss_frames_ > 0) --toss_frames_;
 
     const float width = view_.logical_size().x;
     const float max_span = std::max(width, kPinchStartSpan);

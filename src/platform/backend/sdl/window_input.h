@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/sdl/window_keys.h"
@@ -62,6 +63,11 @@ constexpr float kUpsideDownLean = 0.6f;
 constexpr Vec3 kFaceDown{0, 0, 1};
 constexpr Vec3 kFaceUp{0, 0, -1};
 constexpr float kShakeAcceleration = 6.f;  // in g, flipping sign every frame
+// A toss: the flick that throws the phone up off the palm pushes it towards its top edge and
+// its back at once, harder than gravity alone (1.5 g); the reading lasts a few frames, as the
+// flick does, and then the phone is back in the hand, whatever else is held.
+constexpr Vec3 kTossAcceleration{0, 1.2f, 0.9f};
+constexpr int kTossFrames = 6;
 // The right mouse button turns the phone: the mouse moved up by half the screen's height tips
 // the top edge away until the phone is upside down (180 degrees, also the furthest it goes),
 // and moved sideways by half the screen's width rolls it onto its side (90, also the limit).
@@ -104,6 +110,8 @@ public:
     // The key table drawn over the game. While it shows, the click or key that hides it goes
     // no further.
     bool keys_shown() const { return keys_shown_; }
+    // Whether the mark key was pressed since the last call.
+    bool take_mark() { return std::exchange(mark_, false); }
     void show_keys(bool shown) { keys_shown_ = shown; }
     // Whether the app is away (window unfocused or minimised).
     bool away() const { return minimised_ || !has_focus_; }
@@ -144,11 +152,13 @@ private:
     std::vector<WindowAction> poses_held_;  // in the order pressed; the last one shows
     bool shaking_ = false;
     bool shake_positive_ = true;
+    int toss_frames_ = 0;  // frames the toss still reads
     std::optional<Vec3> sent_acceleration_;
 
     std::optional<Vec2> turn_from_;  // window point where the right button went down
     Vec2 turn_;                      // pitch, roll in degrees
     bool keys_shown_ = false;
+    bool mark_ = false;
 
     float pinch_notches_ = 0;
     float pinch_span_ = kPinchStartSpan;

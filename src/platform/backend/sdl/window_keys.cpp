@@ -41,8 +41,15 @@ std::vector<KeyHelp> make_table() {
         {"PageDown", A::FaceDown, "hold: lay the phone face down (0, 0, 1)", {SDLK_PAGEDOWN}},
         {"PageUp", A::FaceUp, "hold: lay the phone flat, face up (0, 0, -1)", {SDLK_PAGEUP}},
         {"End", A::Shake, "hold: shake the phone (x +6 and -6 on alternate frames)", {SDLK_END}},
+        {"Insert", A::Toss,
+         "press: toss the phone up, once a press: for a moment it reads the flick that throws "
+         "it up and over (0, 1.2, 0.9), then it is back in your hand",
+         {SDLK_INSERT}},
         {"F3", A::ShowKeys, "shows this table over the game (also on the first start); F3, a "
          "click or Escape hides it", {SDLK_F3}},
+        {"PrintScreen", A::Mark, "while recording with --record: the recording takes a "
+         "screenshot here when it is replayed, so a report shows what the player saw",
+         {SDLK_PRINTSCREEN}},
         {"Escape", A::Back, "the phone's back key (the game sees the key Escape)", {SDLK_ESCAPE}},
         {"Other keys", A::Keys,
          "letters, digits, Space, Return, Backspace, Tab, Shift and F4-F12 go to the game; "

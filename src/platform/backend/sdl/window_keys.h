@@ -24,8 +24,10 @@ enum class WindowAction {
     FaceDown,
     FaceUp,
     Shake,
+    Toss,       // one flick up and over per press
     TurnPhone,  // the right mouse button held and moved turns the phone
     ShowKeys,   // this table, drawn over the game
+    Mark,       // while recording (--record): a screenshot line at this moment
     Back,      // the phone's back key
     Keys,      // every other key the engine knows goes to the game
     LeaveApp,  // switching away from the window, or minimising it

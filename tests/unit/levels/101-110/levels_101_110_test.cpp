@@ -2,10 +2,15 @@
 // only by one path.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "../batch_level.h"
+#include "platform/anim/animator.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 
 namespace wz::game::test {
 namespace {
@@ -151,6 +156,112 @@ TEST_F(Levels101To110, Level104PassesOnTheFifthFoodAndStaysInsideItsList) {
     }
     EXPECT_TRUE(flag("isPassed"));
     EXPECT_TRUE(shown("happy"));
+}
+
+// The switch can be pressed only while the light was last dropped within 200 units of it, and a
+// later drop farther off makes it dead again.
+TEST_F(Levels101To110, Level102SwitchWorksOnlyWithinTwoHundredUnitsOfTheLight) {
+    for (const Reach& c : std::vector<Reach>{{200, true}, {201, false}}) {
+        ASSERT_NE(play(102), nullptr);
+        Button* button = object("lightSwitch")->get_component<Button>();
+        EXPECT_FALSE(button->is_interactable()) << c.off;
+        const Vec2 offset = centre("flash") - centre("dark/flashlight");
+        object("flash")->rect().set_world_position(centre("lightSwitch") + offset +
+                                                   Vec2{-c.off * 0.6f, c.off * 0.8f});
+        call("OnDragEnd");  // before any update has moved the light after the flashlight
+        EXPECT_EQ(button->is_interactable(), c.hits) << c.off;
+        if (c.hits) {
+            GameObject* s = object("lightSwitch");
+            EXPECT_EQ(s->parent()->children().back(), s);  // above the flashlight, to be tapped
+        }
+        object("flash")->rect().set_world_position(centre("lightSwitch") + offset +
+                                                   Vec2{300, 0});
+        call("OnDragEnd");
+        EXPECT_FALSE(button->is_interactable()) << c.off;
+    }
+}
+
+// The lit patch follows the flashlight while the room under it stays on the wall; the light on
+// switches the mask off and shows the whole room.
+TEST_F(Levels101To110, Level102LightFollowsTheFlashlightOverAStillRoom) {
+    ASSERT_NE(play(102), nullptr);
+    const Vec2 room = centre("dark/flashlight/room");
+    const Vec2 offset = centre("flash") - centre("dark/flashlight");
+    object("flash")->rect().set_world_position(centre("flash") + Vec2{120, 90});
+    step();
+    EXPECT_NEAR(distance(centre("flash") - centre("dark/flashlight"), offset), 0, 0.01f);
+    EXPECT_NEAR(distance(centre("dark/flashlight/room"), room), 0, 0.01f);
+    call("Correct");
+    EXPECT_FALSE(object("dark/flashlight")->get_component<RectMask>()->enabled());
+    EXPECT_FALSE(shown("blackBg"));
+    EXPECT_TRUE(shown("lightOn"));
+    EXPECT_TRUE(success_felt());
+    wait(1.6f);
+    EXPECT_TRUE(passed());
+}
+
+// Every spin stops on one of the eight stops, never between them where the prize is, and ends
+// wrong; the spin button does nothing while the wheel rolls, and the pointer turned then wins
+// nothing.
+TEST_F(Levels101To110, Level107SpinsAlwaysLoseAndRefuseTheWinWhileRolling) {
+    ASSERT_NE(play(107), nullptr);
+    for (int spin = 0; spin < 6; ++spin) {
+        call("OnSpinButtonClick");
+        step();
+        EXPECT_TRUE(flag("isRolling")) << spin;
+        call("OnSpinButtonClick");
+        call("Correct");
+        EXPECT_FALSE(flag("isPassed")) << spin;
+        wait(1.5f);
+        EXPECT_TRUE(flag("isRolling")) << spin;  // the second press did not start another spin
+        wait(1.6f);
+        EXPECT_FALSE(flag("isRolling")) << spin;
+        EXPECT_TRUE(shown("wrong")) << spin;
+        const float z = object("roller")->rect().local_euler().z;
+        const float stops = z / 45.f;
+        EXPECT_NEAR(stops, std::round(stops), 0.01f) << spin << ": " << z;
+        wait(0.5f);
+    }
+    EXPECT_FALSE(success_felt());
+    call("Correct");
+    EXPECT_TRUE(flag("isPassed"));
+    wait(1.1f);
+    EXPECT_TRUE(passed());
+}
+
+// Nineteen taps leave him standing; the twentieth flattens him and passes, and every tap,
+// the last included, knocks him over.
+TEST_F(Levels101To110, Level110FlattensOnTheTwentiethTap) {
+    ASSERT_NE(play(110), nullptr);
+    Animator* anim = level_on_screen()->get_component<Animator>();
+    ASSERT_NE(anim, nullptr);
+    for (int tap = 1; tap <= 20; ++tap) {
+        EXPECT_FALSE(flag("isPassed")) << tap;
+        call("OnClick");
+        EXPECT_EQ(number("clickNum"), 20 - tap);
+        step();
+        EXPECT_EQ(anim->current_state(), "Knocked") << tap;
+        EXPECT_TRUE(shown("manFall")) << tap;
+        wait(0.6f);
+        EXPECT_EQ(anim->current_state(), "Standing") << tap;
+    }
+    EXPECT_TRUE(flag("isPassed"));
+    EXPECT_EQ(object("manUp")->get_component<Image>()->sprite.name, "levels/man_flat_up");
+    EXPECT_EQ(object("manFall")->get_component<Image>()->sprite.name, "levels/man_flat_fall");
+    wait(1.8f);
+    EXPECT_TRUE(passed());
+}
+
+// A tap's trigger reset before the animator uses it does not knock him over.
+TEST_F(Levels101To110, Level110ResetTriggerDropsAPendingTap) {
+    ASSERT_NE(play(110), nullptr);
+    Animator* anim = level_on_screen()->get_component<Animator>();
+    ASSERT_NE(anim, nullptr);
+    call("OnClick");
+    call("ResetTrigger");
+    step();
+    EXPECT_EQ(anim->current_state(), "Standing");
+    EXPECT_FALSE(shown("manFall"));
 }
 
 }  // namespace

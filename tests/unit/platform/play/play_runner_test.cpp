@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -287,6 +288,63 @@ TEST_F(PlayRunnerTest, AScriptMayLeaveTheStartImplicit) {
     ASSERT_TRUE(play("tap Pad\n")) << out.str();
     EXPECT_EQ(host.boots, 1);
     EXPECT_EQ(touches_of(0).size(), 2u);
+}
+
+// Lines joined with "and" put their input into one frame, as a phone reports two fingers
+// landing together.
+TEST_F(PlayRunnerTest, JoinedLinesShareTheFrameOfTheLineBefore) {
+    ASSERT_TRUE(play("start\npress 100,100\nand press 200,200 finger 1\ntilt 0 1 0\n"
+                     "and release\nand release finger 1\n"))
+        << out.str();
+    const std::vector<Touch> a = touches_of(0), b = touches_of(1);
+    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].phase, TouchPhase::Began);
+    EXPECT_EQ(a[1].phase, TouchPhase::Ended);
+    EXPECT_EQ(b[1].phase, TouchPhase::Ended);
+    for (const Seen& s : Recorder::log)
+        if (!s.touches.empty() && s.touches[0].phase == TouchPhase::Ended)
+            EXPECT_EQ(s.tilt, Vec3(0, 1, 0)) << "the tilt and both releases came in one frame";
+}
+
+// A run recorded and its recording replayed: the game sees the same input, frame by frame.
+TEST_F(PlayRunnerTest, ARecordingReplaysTheSameInputFrameByFrame) {
+    const std::string recording = ::testing::TempDir() + "/recorded.play";
+    PlayOptions options;
+    options.record = recording;
+    ASSERT_TRUE(play("start\nwait 0.1\npress 100,100\nand press 300,300 finger 1\n"
+                     "move to 120,140 seconds 0.05\nrelease\nrelease finger 1\ntap 50,60\n"
+                     "tilt 0.5 -0.5 0\nshake 0.05\nkey Escape\ntype \"a\\\"b\"\n"
+                     "focus lost\nwait 0.2\nfocus back\nwait 0.5\n",
+                     options))
+        << out.str();
+    const std::vector<Seen> played = Recorder::log;
+    Recorder::log.clear();
+    PlayParseResult parsed = parse_play_file(recording);
+    ASSERT_TRUE(parsed.ok()) << (parsed.errors.empty() ? "" : parsed.errors[0]);
+    out.str("");
+    PlayRunner replay(host, front_end, {}, out);
+    ASSERT_TRUE(replay.run(parsed.script)) << out.str();
+    const std::vector<Seen>& replayed = Recorder::log;
+    ASSERT_EQ(replayed.size(), played.size());
+    for (size_t i = 0; i < played.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(played[i].frame));
+        EXPECT_EQ(replayed[i].frame, played[i].frame);
+        EXPECT_EQ(replayed[i].tilt, played[i].tilt);
+        EXPECT_EQ(replayed[i].typed, played[i].typed);
+        ASSERT_EQ(replayed[i].touches.size(), played[i].touches.size());
+        for (size_t t = 0; t < played[i].touches.size(); ++t) {
+            EXPECT_EQ(replayed[i].touches[t].finger, played[i].touches[t].finger);
+            EXPECT_EQ(replayed[i].touches[t].position, played[i].touches[t].position);
+            EXPECT_EQ(replayed[i].touches[t].phase, played[i].touches[t].phase);
+        }
+    }
+    std::ifstream file(recording);
+    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_NE(text.find("\nand press 300,300 finger 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\ntap 50,60\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nkey Escape\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\ntype \"a\\\"b\"\n"), std::string::npos) << text;
 }
 
 }  // namespace

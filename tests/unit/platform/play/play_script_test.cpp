@@ -68,6 +68,20 @@ TEST(PlayScriptStatements, GoodLinesReadIntoTheirFields) {
     EXPECT_FLOAT_EQ(s.amount, 0.25f);
     EXPECT_EQ(s.to.kind, PlayTarget::Kind::Name);
 
+    s = parse_one("and press 10,20 finger 1");
+    EXPECT_TRUE(s.joined);
+    EXPECT_EQ(s.op, PlayOp::Press);
+    EXPECT_FALSE(parse_one("press 10,20").joined);
+
+    // With one word only, it is the text: typed into whatever field has the keyboard.
+    s = parse_one("type \"hi\"");
+    EXPECT_EQ(s.op, PlayOp::Type);
+    EXPECT_EQ(s.target.kind, PlayTarget::Kind::None);
+    EXPECT_EQ(s.word, "hi");
+    s = parse_one("type \"Name Field\" \"hi\"");
+    EXPECT_EQ(s.target.name, "Name Field");
+    EXPECT_EQ(s.word, "hi");
+
     s = parse_one("move finger 1 to Panel/Goal seconds 1");
     EXPECT_EQ(s.op, PlayOp::Move);
     EXPECT_EQ(s.finger, 1);
@@ -166,6 +180,9 @@ TEST(PlayScriptErrors, EachMistakeNamesTheLineAndWhatWasExpected) {
     const std::pair<const char*, const char*> cases[] = {
         {"tapp Button", "t.play:1: unknown statement \"tapp\" (expected lang,"},
         {"tap", "t.play:1: expected a target but the line ends"},
+        {"and", "t.play:1: expected a statement after \"and\" but the line ends"},
+        {"and wait 1", "t.play:1: \"and\" joins input to the frame before, and \"wait\" is not"},
+        {"type hi", "t.play:1: expected the text to type in quotes after type"},
         {"tap A B", "t.play:1: unexpected \"B\" after tap"},
         {"hold A", "t.play:1: expected a number of seconds but the line ends"},
         {"hold A soon", "t.play:1: expected a number of seconds but saw \"soon\""},

@@ -480,6 +480,19 @@ TEST_F(WindowInputTest, ShakingAlternatesEveryFrameAndStopsWithItsKey) {
     EXPECT_EQ(frame(), Lines{"tilt 6,0,0"});  // a new shake starts the same way
 }
 
+// One press is one toss: the flick reads for a few frames, harder than gravity, then the phone
+// is back to what the other keys hold, key still down or not; holding the key adds none.
+TEST_F(WindowInputTest, ATossFlicksThePhoneUpOncePerPress) {
+    const Lines toss{"tilt 0,1.2,0.9"};
+    feed({key(true, SDLK_RIGHT), key(true, SDLK_INSERT)});
+    EXPECT_EQ(frame(), toss);
+    for (int i = 1; i < kTossFrames; ++i) EXPECT_EQ(frame(), Lines{}) << "frame " << i;
+    EXPECT_EQ(frame(), Lines{"tilt 0.8,-0.6,0"});  // back to the tilt still held
+    for (int i = 0; i < 2 * kTossFrames; ++i) EXPECT_EQ(frame(), Lines{}) << "a held key tosses once";
+    feed({key(false, SDLK_INSERT), key(true, SDLK_INSERT)});
+    EXPECT_EQ(frame(), toss) << "the next press tosses again";
+}
+
 TEST_F(WindowInputTest, TheWheelPinchesAroundTheMouse) {
     feed({mouse_motion(500, 400)});
     EXPECT_EQ(feed({wheel(1)}), Lines{});

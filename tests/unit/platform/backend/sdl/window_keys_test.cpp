@@ -37,6 +37,7 @@ TEST(WindowKeysTest, EveryStandInTheWindowPromisesHasARow) {
         WindowAction::WheelPinch,  WindowAction::TiltLeft,    WindowAction::TiltRight,
         WindowAction::TiltForward, WindowAction::TiltBack,    WindowAction::UpsideDown,
         WindowAction::FaceDown,    WindowAction::FaceUp,      WindowAction::Shake,
+        WindowAction::Toss,
         WindowAction::Back,        WindowAction::LeaveApp,    WindowAction::Quit};
     for (WindowAction a : promised) {
         bool found = false;

@@ -1,0 +1,107 @@
+// The toolkit's hold on a shell button's taps, and a press that lands on a shell control.
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "toolkit/shell_button_mute.h"
+#include "toolkit/shell_press.h"
+#include "toolkit_fixture.h"
+
+namespace wz::game {
+namespace {
+
+// Asks, in its frame, whether the primary pointer went down on the control: the edge lasts the
+// frame only, as for the levels that poll it.
+class PressProbe : public ComponentOf<PressProbe> {
+public:
+    Ref<GameObject> control;
+    bool pressed = false;
+    bool nulls = false;  // a press counted on no control at all
+    void update(float) override {
+        pressed = pressed || primary_pressed_on(engine()->input(), control.get());
+        nulls = nulls || primary_pressed_on(engine()->input(), nullptr);
+    }
+};
+
+class ShellControlsTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        static bool registered = false;
+        if (!registered) {
+            registered = true;
+            TypeRegistry::instance().add<PressProbe>("PressProbe");
+        }
+    }
+
+    // A shell button and, drawn over its left half, a panel that catches presses.
+    GameObject* build(bool panel_shown) {
+        GameObject* root = load(std::string(R"({"name": "Shell", "rect": {"anchor": "stretch", "size": [0, 0]},
+          "children": [
+            {"name": "Key_Button", "rect": {"pos": [0, 0], "size": [200, 100]},
+             "components": [{"type": "Image", "sprite": ""}, {"type": "Button"}]},
+            {"name": "panel", "active": )") + (panel_shown ? "true" : "false") + R"(,
+             "rect": {"pos": [-50, 0], "size": [100, 100]},
+             "components": [{"type": "Image", "sprite": ""}]}]})");
+        return root;
+    }
+};
+
+// Two copies of a level overlap for a frame when it is played again: the button comes back
+// with the flag the shell gave it, once the last copy lets go, whichever goes first.
+TEST_F(ShellControlsTest, MuteRestoresTheShellsFlagOnceTheLastHolderLetsGo) {
+    for (const bool original : {true, false}) {
+        GameObject* root = build(false);
+        ASSERT_NE(root, nullptr);
+        Button* button = root->find("Key_Button")->get_component<Button>();
+        Image* image = root->find("Key_Button")->get_component<Image>();
+        image->raycast_target = original;
+        ShellButtonMute first, second;
+        first.engage(button, nullptr);
+        second.engage(button, &first);
+        EXPECT_FALSE(image->raycast_target);
+        first.release(/*another_holds=*/true);
+        EXPECT_FALSE(image->raycast_target);
+        EXPECT_FALSE(first.engaged());
+        EXPECT_TRUE(second.engaged());
+        second.release(/*another_holds=*/false);
+        EXPECT_EQ(image->raycast_target, original);
+        // Nothing to give back twice, and nothing to hold without a button.
+        second.release(false);
+        second.engage(nullptr, nullptr);
+        EXPECT_FALSE(second.engaged());
+        EXPECT_EQ(image->raycast_target, original);
+        scene.destroy(root);
+        frame();
+    }
+}
+
+// A press counts on the control itself or where nothing catches it, never through a panel
+// laid over it, and never beside it.
+TEST_F(ShellControlsTest, PressCountsOnlyWhereTheControlIsWhatLiesUnder) {
+    struct Case {
+        bool panel;
+        Vec2 at;
+        bool counts;
+    };
+    const Case cases[] = {{false, {50, 0}, true},  {false, {-50, 0}, true}, {true, {50, 0}, true},
+                          {true, {-50, 0}, false}, {false, {150, 0}, false}};
+    for (const Case& c : cases) {
+        GameObject* root = build(c.panel);
+        ASSERT_NE(root, nullptr);
+        auto* probe = root->add_component<PressProbe>();
+        probe->control = root->find("Key_Button");
+        engine.input().queue(InputEvent::finger_down(0, on_screen(c.at)));
+        frame();
+        EXPECT_EQ(probe->pressed, c.counts) << c.panel << " " << c.at.x;
+        EXPECT_FALSE(probe->nulls);
+        probe->pressed = false;
+        frame();
+        engine.input().queue(InputEvent::finger_up(0, on_screen(c.at)));
+        frame();
+        EXPECT_FALSE(probe->pressed) << "held or let go is no press";
+        scene.destroy(root);
+        frame();
+    }
+}
+
+}  // namespace
+}  // namespace wz::game
