@@ -190,7 +190,8 @@ int main(int argc, char** argv) {
     CommandLine cl;
     CLI::App app{"Wizzle, a brain-teaser puzzle game.", "wizzle"};
     app.add_flag("--headless", cl.headless, "Run without a window");
-    app.add_option("--play", cl.play, "Run these play scripts (each on a fresh data folder)")
+    app.add_option("--play", cl.play, "Run these play scripts (each on a fresh data folder; shown in a window as they go "
+                   "unless --headless)")
         ->expected(1, -1)
         ->check(CLI::ExistingFile)
         ->option_text("FILE ...");
@@ -266,9 +267,10 @@ int main(int argc, char** argv) {
 
     if (windowed && has_display()) return run_game_window(*host, options, cl.ad_failures);
 
-    if (!cl.demo.empty() && !cl.headless && has_display()) {
+    if ((!cl.demo.empty() || !cl.play.empty()) && !cl.headless && has_display()) {
         wz::WindowPlayFrontEnd shown;  // the same runs as headless, visible as they go
-        return wz::game::run_demo(cl.demo, *host, shown, options, std::cerr);
+        if (!cl.demo.empty()) return wz::game::run_demo(cl.demo, *host, shown, options, std::cerr);
+        return wz::run_play_files(cl.play, *host, shown, options, std::cerr);
     }
     wz::HeadlessFrontEnd front_end;
     if (!cl.demo.empty()) return wz::game::run_demo(cl.demo, *host, front_end, options, std::cerr);

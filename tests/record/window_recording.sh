@@ -75,3 +75,6 @@ grep -q '^expect pass$' "$work/recorded.play" ||
   { cat "$work/recorded.play"; echo "window recording: it does not end passed"; exit 1; }
 "$wizzle" --headless --play "$work/recorded.play" ||
   { cat "$work/recorded.play"; echo "window recording: the replay failed"; exit 1; }
+# And replayed in the window, where the same frames are drawn as they go.
+"$wizzle" --play "$work/recorded.play" ||
+  { cat "$work/recorded.play"; echo "window recording: the replay in the window failed"; exit 1; }

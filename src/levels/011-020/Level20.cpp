@@ -2,7 +2,7 @@
 #include "core/level_script.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
+#include "toolkit/shell_button_cover.h"
 #include "ui/ui_manager.h"
 
 namespace wz::game {
@@ -20,9 +20,7 @@ public:
         StartContract(/*prepare_hints=*/false, /*clear_latch=*/false);
         Button* mine = hintButton.get();
         if (!mine) return;
-        if (Button* shell = shell_hint_button())
-            mine->game_object()->rect().set_world_position(
-                shell->game_object()->rect().world_position());
+        ShellButtonCover::place_under(mine->game_object(), shell_hint_button());
         mine->on_click.add_listener([this] { Correct(); }, this);
     }
 
@@ -34,23 +32,10 @@ protected:
     // button back.
     void on_enable() override {
         LevelScript::on_enable();
-        Button* shell = shell_hint_button();
-        Image* image = shell ? shell->game_object()->get_component<Image>() : nullptr;
-        if (!image) return;
-        // The old layout goes only at the end of the frame that makes the new one, so two of
-        // these can overlap: the flag the shell really had is the first one's to keep.
-        const Level20* other = other_live_level();
-        _shellImage = image;
-        _shellRaycast = other ? other->_shellRaycast : image->raycast_target;
-        image->raycast_target = false;
+        _cover.take(shell_hint_button(), other_holder());
     }
 
-    void on_disable() override {
-        Image* image = _shellImage.get();
-        _shellImage.reset();
-        if (!image || other_live_level()) return;
-        image->raycast_target = _shellRaycast;
-    }
+    void on_disable() override { _cover.give_back(other_holder()); }
 
 private:
     static Button* shell_hint_button() {
@@ -58,15 +43,11 @@ private:
         return ui ? ui->hintButton.get() : nullptr;
     }
 
-    // Another Level20 that is showing and holds the shell's button, if there is one.
-    const Level20* other_live_level() const {
-        for (const Level20* l : scene()->find_components<Level20>())
-            if (l != this && l->is_active_and_enabled() && l->_shellImage.get()) return l;
-        return nullptr;
+    const ShellButtonCover* other_holder() const {
+        return ShellButtonCover::other_holder<Level20, &Level20::_cover>(this);
     }
 
-    Ref<Image> _shellImage;
-    bool _shellRaycast = true;
+    ShellButtonCover _cover;
 };
 
 void register_Level20(TypeRegistry& r) {

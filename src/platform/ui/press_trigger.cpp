@@ -1,4 +1,4 @@
-// PressTrigger: which fingers hold the element, and the first down and last up among them.
+// PressTrigger: which fingers hold the element, and the downs and ups among them it reports.
 #include "platform/ui/press_trigger.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ void PressTrigger::on_pointer_down(PointerEvent& e) {
     std::vector<int>& held = *fingers_;
     if (std::find(held.begin(), held.end(), e.finger) != held.end()) return;
     held.push_back(e.finger);
-    if (held.size() == 1) on_press.invoke();
+    if (per_finger || held.size() == 1) on_press.invoke();
 }
 
 void PressTrigger::on_pointer_up(PointerEvent& e) {
@@ -33,13 +33,16 @@ void PressTrigger::on_pointer_up(PointerEvent& e) {
     auto it = std::find(held.begin(), held.end(), e.finger);
     if (it == held.end()) return;
     held.erase(it);
-    if (held.empty()) on_release.invoke();
+    if (per_finger || held.empty()) on_release.invoke();
 }
 
 void PressTrigger::on_disable() {
     if (fingers_->empty()) return;
+    // The dispatcher still sends a lifted finger's up here later; it finds nothing held.
+    const size_t held = fingers_->size();
     fingers_->clear();
-    if (!going_away(*this)) on_release.invoke();
+    if (going_away(*this)) return;
+    for (size_t i = 0; i < (per_finger ? held : 1); ++i) on_release.invoke();
 }
 
 }  // namespace wz

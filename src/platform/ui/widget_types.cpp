@@ -79,6 +79,7 @@ void register_widget_types(TypeRegistry& r) {
         .handler("stop_movement", &ScrollRect::stop_movement);
 
     r.add<PressTrigger>("PressTrigger")
+        .field("per_finger", &PressTrigger::per_finger)
         .field("on_press", &PressTrigger::on_press)
         .field("on_release", &PressTrigger::on_release);
 

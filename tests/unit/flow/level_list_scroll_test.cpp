@@ -61,8 +61,16 @@ TEST_F(LevelListScroll, APlayerWhoSolvedEveryLevelComesBackToTheLastOne) {
     const int last = LevelManager::curLevelNum;
     ASSERT_GT(last, 12);
     open_list();
-    const float centre = viewport().y + viewport().h / 2;
-    EXPECT_NEAR(button(last).y + button(last).h / 2, centre, 2.f);
+    const Rect b = button(last);
+    const Rect v = viewport();
+    // A button in the bottom rows cannot come up to the middle: the list then stops at its end,
+    // with the button whole in view.
+    if (scroll().normalized_position().y < 0.001f) {
+        EXPECT_GE(b.y, v.y);
+        EXPECT_LE(b.y + b.h, v.y + v.h + 0.5f);
+    } else {
+        EXPECT_NEAR(b.y + b.h / 2, v.y + v.h / 2, 2.f);
+    }
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ constexpr float kEdgeMargin = 20;
 constexpr float kBottomBand = 250;
 constexpr float kTopBar = 200;
 
-// Objects whose names the game fixes instead of the field's name.
-const std::map<std::string, std::string> kFixedNames = {{"red", "Red"},
-                                                        {"yellow", "Yellow"},
-                                                        {"numberText_1", "Number_Text_1"},
-                                                        {"numberText_2", "Number_Text_2"}};
+// Objects whose names the game fixes instead of the field's name, by level: elsewhere a field
+// of the same name is named after the field as usual.
+const std::map<int, std::map<std::string, std::string>> kFixedNames = {
+    {23, {{"red", "Red"}, {"yellow", "Yellow"}}},
+    {56, {{"numberText_1", "Number_Text_1"}, {"numberText_2", "Number_Text_2"}}}};
 // Object fields the script fills while it runs, which the layout leaves empty: a dragged item,
 // the shell's level label (levels 33 and 37), the button inside level 40's answer.
 const std::set<std::string> kRuntimeFields = {"dragedItem", "correctArea", "circleButton"};
@@ -124,8 +124,12 @@ TEST_P(LevelLayouts, LoadCleanlyWithFieldObjectsNamedAfterTheirFields) {
         ASSERT_NE(id, nullptr) << f.name;
         GameObject* g = bound_object(f, *id);
         ASSERT_NE(g, nullptr) << "field " << f.name << " is not bound";
-        auto fixed = kFixedNames.find(f.name);
-        EXPECT_EQ(g->name(), fixed != kFixedNames.end() ? fixed->second : f.name);
+        const auto level = kFixedNames.find(n);
+        const auto fixed = level != kFixedNames.end()
+                               ? level->second.find(f.name)
+                               : std::map<std::string, std::string>::const_iterator{};
+        const bool is_fixed = level != kFixedNames.end() && fixed != level->second.end();
+        EXPECT_EQ(g->name(), is_fixed ? fixed->second : f.name);
     }
 }
 

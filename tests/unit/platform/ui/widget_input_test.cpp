@@ -1,6 +1,10 @@
 // Widgets driven through the real input pipeline: fingers queued, frames stepped, as a player.
+#include <string>
+#include <vector>
+
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/press_trigger.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
@@ -141,6 +145,36 @@ TEST_F(WidgetInputTest, MaskedPartsOfAButtonCatchNothing) {
     down({400, 667});
     up({400, 667});
     EXPECT_EQ(clicks, 1);
+}
+
+// A hold pad hears one press for the first finger and one release for the last, also when the
+// holding finger slid off before lifting; a pad switched off mid-hold lets go once.
+TEST_F(WidgetInputTest, PressTriggerReportsTheHoldNotEachFinger) {
+    GameObject* o = element("Pad", {375, 667}, {300, 200});
+    o->add_component<Swatch>();
+    auto* pad = o->add_component<PressTrigger>();
+    std::vector<std::string> heard;
+    pad->on_press.add_listener([&heard] { heard.push_back("press"); });
+    pad->on_release.add_listener([&heard] { heard.push_back("release"); });
+    frame();
+
+    down({375, 667});
+    down({400, 667}, 1);
+    EXPECT_EQ(heard, std::vector<std::string>{"press"});
+    up({400, 667}, 1);
+    move({375, 100});
+    EXPECT_EQ(heard, std::vector<std::string>{"press"}) << "finger 0 still holds";
+    up({375, 100});
+    EXPECT_EQ(heard, (std::vector<std::string>{"press", "release"}));
+
+    heard.clear();
+    down({375, 667});
+    o->set_active(false);
+    frame();
+    o->set_active(true);
+    up({375, 667});
+    EXPECT_EQ(heard, (std::vector<std::string>{"press", "release"}));
+    EXPECT_FALSE(pad->is_held());
 }
 
 }  // namespace
