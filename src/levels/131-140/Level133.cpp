@@ -5,7 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/scene/scene.h"
-#include "toolkit/shell_button_mute.h"
+#include "toolkit/shell_button_cover.h"
 #include "toolkit/shell_press.h"
 #include "ui/ui_manager.h"
 
@@ -52,15 +52,15 @@ protected:
     void on_enable() override {
         LevelScript::on_enable();
         UIManager* ui = UIManager::instance.get();
-        _keyMute.engage(ui ? ui->keyButton.get() : nullptr,
-                        other_button_holder(this, &Level133::_keyMute));
+        _keyCover.take(ui ? ui->keyButton.get() : nullptr,
+                       ShellButtonCover::other_holder<Level133, &Level133::_keyCover>(this));
     }
     void on_disable() override {
-        _keyMute.release(other_button_holder(this, &Level133::_keyMute) != nullptr);
+        _keyCover.give_back(ShellButtonCover::other_holder<Level133, &Level133::_keyCover>(this));
     }
 
 private:
-    ShellButtonMute _keyMute;
+    ShellButtonCover _keyCover;
 };
 
 void register_Level133(TypeRegistry& r) {

@@ -1,7 +1,7 @@
 // The toolkit's hold on a shell button's taps, and a press that lands on a shell control.
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "toolkit/shell_button_mute.h"
+#include "toolkit/shell_button_cover.h"
 #include "toolkit/shell_press.h"
 #include "toolkit_fixture.h"
 
@@ -47,27 +47,27 @@ protected:
 
 // Two copies of a level overlap for a frame when it is played again: the button comes back
 // with the flag the shell gave it, once the last copy lets go, whichever goes first.
-TEST_F(ShellControlsTest, MuteRestoresTheShellsFlagOnceTheLastHolderLetsGo) {
+TEST_F(ShellControlsTest, CoverRestoresTheShellsFlagOnceTheLastHolderLetsGo) {
     for (const bool original : {true, false}) {
         GameObject* root = build(false);
         ASSERT_NE(root, nullptr);
         Button* button = root->find("Key_Button")->get_component<Button>();
         Image* image = root->find("Key_Button")->get_component<Image>();
         image->raycast_target = original;
-        ShellButtonMute first, second;
-        first.engage(button, nullptr);
-        second.engage(button, &first);
+        ShellButtonCover first, second;
+        first.take(button, nullptr);
+        second.take(button, &first);
         EXPECT_FALSE(image->raycast_target);
-        first.release(/*another_holds=*/true);
+        first.give_back(/*other=*/&second);
         EXPECT_FALSE(image->raycast_target);
-        EXPECT_FALSE(first.engaged());
-        EXPECT_TRUE(second.engaged());
-        second.release(/*another_holds=*/false);
+        EXPECT_FALSE(first.holds());
+        EXPECT_TRUE(second.holds());
+        second.give_back(/*other=*/nullptr);
         EXPECT_EQ(image->raycast_target, original);
         // Nothing to give back twice, and nothing to hold without a button.
-        second.release(false);
-        second.engage(nullptr, nullptr);
-        EXPECT_FALSE(second.engaged());
+        second.give_back(nullptr);
+        second.take(nullptr, nullptr);
+        EXPECT_FALSE(second.holds());
         EXPECT_EQ(image->raycast_target, original);
         scene.destroy(root);
         frame();

@@ -121,7 +121,9 @@ TEST_F(Levels71To80, Level74StunsOnlyAPulledOutHamsterWithinAHundredOfTheHammer)
         object("hammer")->rect().set_world_position(centre(hamster) + Vec2{c.off, 0});
         call("CheckIsHammerClose");
         EXPECT_EQ(flag("isClosed"), c.stunned) << c.pulled_out << " " << c.off;
-        if (!c.pulled_out) EXPECT_FALSE(shown(hamster)) << "a hamster in its hole flees";
+        if (!c.pulled_out) {
+            EXPECT_FALSE(shown(hamster)) << "a hamster in its hole flees";
+        }
     }
 }
 

@@ -302,9 +302,11 @@ TEST_F(PlayRunnerTest, JoinedLinesShareTheFrameOfTheLineBefore) {
     EXPECT_EQ(b[0].phase, TouchPhase::Began);
     EXPECT_EQ(a[1].phase, TouchPhase::Ended);
     EXPECT_EQ(b[1].phase, TouchPhase::Ended);
-    for (const Seen& s : Recorder::log)
-        if (!s.touches.empty() && s.touches[0].phase == TouchPhase::Ended)
+    for (const Seen& s : Recorder::log) {
+        if (!s.touches.empty() && s.touches[0].phase == TouchPhase::Ended) {
             EXPECT_EQ(s.tilt, Vec3(0, 1, 0)) << "the tilt and both releases came in one frame";
+        }
+    }
 }
 
 // A run recorded and its recording replayed: the game sees the same input, frame by frame.
