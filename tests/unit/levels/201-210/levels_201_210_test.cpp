@@ -34,5 +34,34 @@ TEST_F(Levels201To210, Level209KeepsOneShellHoweverLongTheFingerStaysDown) {
     EXPECT_EQ(scene->child_count(), laid_out);
 }
 
+// One hit adds 0.15 to the fire's scale: past 0.6 the sleeper half wakes, past 1.2 the plane
+// falls. The fire's starting scale puts that one hit a thousandth short of each line or over it.
+TEST_F(Levels201To210, Level209FireThresholdsFromBothSides) {
+    struct Case {
+        float start;
+        bool half_awake;
+        bool down;
+    };
+    const Case cases[] = {
+        {0.449f, false, false}, {0.451f, true, false}, {1.049f, true, false}, {1.051f, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        ASSERT_NE(play(209), nullptr);
+        GameObject* fire = object("scene/plane/fire");
+        fire->rect().set_local_scale({c.start, c.start, c.start});
+        // Under the middle of the plane's track, the first shell, fired at once, hits.
+        object("scene/dapao")->rect().set_anchored_position({0, -248});
+        finger(InputEvent::finger_down(0, {375, 700}));
+        step(50);
+        finger(InputEvent::finger_up(0, {375, 700}));
+        step(1);
+        EXPECT_TRUE(shown("scene/plane/fire"));
+        EXPECT_EQ(shown("bed/banjiao"), c.half_awake);
+        EXPECT_EQ(shown("bed/zz/z2"), !c.half_awake);
+        EXPECT_EQ(flag("isPassed"), c.down);
+        EXPECT_EQ(shown("scene/deadPlane"), c.down);
+    }
+}
+
 }  // namespace
 }  // namespace wz::game::test
