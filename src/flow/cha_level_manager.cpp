@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/tag_ids.h"
+#include "flow/christmas_level_manager.h"
 #include "flow/level_catalog.h"
 #include "flow/level_manager.h"
 #include "platform/base/log.h"
@@ -109,6 +110,8 @@ void ChaLevelManager::InstantiateChaLevel(int set, int levelNum) {
         return;
     }
     if (LevelManager* classic = LevelManager::instance.get()) classic->DestroyOldLevel();
+    if (ChristmasLevelManager* xmas = ChristmasLevelManager::instance.get())
+        xmas->DestroyOldLevel();
     const std::string who = "ChaLevelManager set " + std::to_string(set);
     SequenceRules rules = kRules;
     rules.who = who.c_str();

@@ -22,7 +22,7 @@ public:
     // Left empty in the layout, each is filled with its set's layouts that exist.
     std::vector<Ref<GameObject>> chaLevels1, chaLevels2, chaLevels3, chaLevels4, chaLevels5;
 
-    // Set n (1-5): drops the classic and challenge clones, saves `levelNum` as given, then
+    // Set n (1-5): drops every mode's clone, saves `levelNum` as given, then
     // clamps it into the set and clones that level.
     void InstantiateChaLevel(int set, int levelNum);
     void UnlockNextCha(int set);

@@ -5,6 +5,7 @@
 
 #include "core/tag_ids.h"
 #include "flow/cha_level_manager.h"
+#include "flow/christmas_level_manager.h"
 #include "flow/level_catalog.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
@@ -46,7 +47,11 @@ void LevelManager::ResetClassState() {
 }
 
 void LevelManager::InstantiateNewLevel(int levelNum) {
+    // Every mode's clone goes: a Christmas level left for the menu would otherwise stay live
+    // under this one, drawn over it and still answering (a focus change would pass it).
     if (ChaLevelManager* cha = ChaLevelManager::instance.get()) cha->DestroyOldLevel();
+    if (ChristmasLevelManager* xmas = ChristmasLevelManager::instance.get())
+        xmas->DestroyOldLevel();
     const bool made = MakeCurrent(levels, curLevelNum, levelNum, keys(), kRules,
                                   "LevelManager: there are no classic levels to play", [] {
                                       if (GameLog* log = GameLog::instance.get())

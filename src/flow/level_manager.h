@@ -17,7 +17,7 @@ public:
     // that exist.
     std::vector<Ref<GameObject>> levels;
 
-    // Drops the classic and challenge clones, makes level `levelNum` (clamped) current, saves it
+    // Drops every mode's clone, makes level `levelNum` (clamped) current, saves it
     // and clones it into the play area.
     void InstantiateNewLevel(int levelNum);
     // Records a pass or skip of the current level: the best level moves on only from the best.

@@ -23,6 +23,19 @@ bool StringTable::load(std::string_view xml_text, std::string_view column, std::
     }
     dict_.clear();
     loaded_ = true;
+    source_ = std::string(source_name);
+    // A language whose column the table lacks altogether leaves every level's texts empty, as
+    // a missing entry does; one line says which file and column, rather than one per text.
+    const std::string read_column(column);
+    bool column_seen = false, any_entry = false;
+    for (pugi::xml_node node : root.node().children()) {
+        if (node.type() != pugi::node_element) continue;
+        any_entry = true;
+        column_seen = column_seen || node.attribute(read_column.c_str());
+    }
+    if (any_entry && !column_seen)
+        Log::error("string table: " + source_ + " has no \"" + read_column +
+                   "\" column; its texts are empty");
     for (pugi::xml_node node : root.node().children()) {
         if (node.type() != pugi::node_element) {
             if (node.type() == pugi::node_comment) continue;  // comments are not entries
@@ -37,7 +50,7 @@ bool StringTable::load(std::string_view xml_text, std::string_view column, std::
                        std::to_string(dict_.size()) + " texts");
             return false;
         }
-        dict_.emplace(*id, node.attribute(std::string(column).c_str()).value());  // first one wins
+        dict_.emplace(*id, node.attribute(read_column.c_str()).value());  // first one wins
     }
     return true;
 }
@@ -46,7 +59,8 @@ const std::string& StringTable::text(int id) const {
     static const std::string kEmpty;
     auto it = dict_.find(id);
     if (it != dict_.end()) return it->second;
-    Log::warning("string table: no text with id " + std::to_string(id));
+    Log::warning("string table: " + (source_.empty() ? std::string("no table loaded") : source_) +
+                 " has no text with id " + std::to_string(id));
     return kEmpty;
 }
 

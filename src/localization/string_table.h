@@ -12,10 +12,12 @@ class StringTable {
 public:
     // Reads one column of a "Strings" document. On a document that cannot be read at all the
     // table stays as it was and an error names the source; a bad entry stops the reading there,
-    // keeping the entries before it. Returns false when anything went wrong.
+    // keeping the entries before it. A column no entry has at all gives empty texts and one
+    // error naming the file and the column. Returns false when anything went wrong.
     bool load(std::string_view xml_text, std::string_view column, std::string_view source_name);
 
-    // The text of an id; a missing id yields the empty text and one log line naming it.
+    // The text of an id; a missing id yields the empty text and one log line naming it and the
+    // table's file.
     const std::string& text(int id) const;
     bool contains(int id) const { return dict_.count(id) != 0; }
     size_t size() const { return dict_.size(); }
@@ -23,6 +25,7 @@ public:
 
 private:
     std::map<int, std::string> dict_;
+    std::string source_;  // the file the texts came from, for messages
     bool loaded_ = false;
 };
 

@@ -32,10 +32,17 @@ void UIManager::OnBackButtonClick() {
     switch (state) {
         case GameState::Play:
             if (!canBack) break;
-            if (GameManager::gameMode == GameMode::Classic)
+            if (GameManager::gameMode == GameMode::Classic) {
                 OnPlayHomeBack();
-            else if (const int set = challenge_set(GameManager::gameMode))
+            } else if (const int set = challenge_set(GameManager::gameMode)) {
                 CallPanelOperation("ShowChaLevelPanel" + std::to_string(set));
+            } else if (GameManager::gameMode == GameMode::Christmas) {
+                // The play screen's back button would otherwise be the one control that does
+                // nothing: a Christmas level goes back to its panel as a set's goes to its own.
+                OpenChristmasPanelFromPlay();
+                InterstitialCount();
+                return;  // the panel gave the click feedback
+            }
             InterstitialCount();
             break;
         case GameState::Menu_Level:

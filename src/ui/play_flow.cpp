@@ -9,8 +9,8 @@
 #include "meta/audio_manager.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
-#include "platform/services/arabic_shaper.h"
 #include "platform/input/input.h"
+#include "platform/services/arabic_shaper.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "ui/ad_manager.h"
@@ -88,6 +88,12 @@ void UIManager::InstantiateLevel() {
                 cm->InstantiateChaLevel(set, cur);
             return;
         }
+        // The set is done and no level follows to lower what the last one raised: a level
+        // skipped while its success was on its way goes now, with the mask and the back lock
+        // it left, or the claim panel would sit under a dead mask.
+        if (ChaLevelManager* cm = ChaLevelManager::instance.get()) cm->DestroyOldLevel();
+        hide(mask);
+        canBack = true;
         timerOn = false;
         set_shown(gamePlayPnl, false);
         set_shown(gamePassPanel, false);

@@ -54,6 +54,13 @@ void UIManager::OnSkipNo() {
 }
 
 void UIManager::OnSkipCallback() {
+    // A success already under way when the video started can pass the level while it plays.
+    // That pass has unlocked the next level and opens its panel; skipping as well would pass
+    // over a level the player never saw.
+    if (GameManager::gameState == GameState::Pass) {
+        hide(skipPanel);
+        return;
+    }
     const std::string skippedTime = play_time_text(completed_time);
     GameLog* log = GameLog::instance.get();
     const GameMode mode = GameManager::gameMode;

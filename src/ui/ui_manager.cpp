@@ -198,15 +198,7 @@ void UIManager::ShowLevelPanel() {
         InterstitialCount();
     } else if (GameManager::gameState == GameState::Pass &&
                GameManager::gameMode == GameMode::Christmas) {
-        // The Christmas levels are listed on the menu's Christmas panel, which is where a
-        // player choosing the next one goes; closing it leaves them on the menu.
-        hide(gamePassPanel);
-        hide(gamePlayPnl);
-        hide(keyButton);
-        hide(backButton);
-        display(gameMenuPnl);
-        display(christmasLevelPanel);
-        ShowChristmasLevelPanel();
+        OpenChristmasPanelFromPlay();
         return;
     } else if (GameManager::gameState == GameState::Pass) {
         GameManager::gameState = GameState::Pass_Level;
@@ -217,6 +209,18 @@ void UIManager::ShowLevelPanel() {
     hide(gamePlayPnl);
     hide(gamePassPanel);
     display(backButton);
+}
+
+// The Christmas levels are listed on the menu's Christmas panel, which is where a player
+// choosing another one goes; closing it leaves them on the menu.
+void UIManager::OpenChristmasPanelFromPlay() {
+    hide(gamePassPanel);
+    hide(gamePlayPnl);
+    hide(keyButton);
+    hide(backButton);
+    display(gameMenuPnl);
+    display(christmasLevelPanel);
+    ShowChristmasLevelPanel();
 }
 
 void UIManager::HideLevelPanel() {

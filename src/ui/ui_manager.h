@@ -232,6 +232,9 @@ private:
     bool CloseRateBox();
     std::function<void()> Guarded(void (UIManager::*handler)());
     void SetKeyButtonTakesTaps(bool takes);
+    // Leaves a Christmas level (its pass panel or the level itself) for the Christmas panel
+    // over the menu, where the Christmas levels are chosen.
+    void OpenChristmasPanelFromPlay();
     TimerHandle bonusNoTimer_;
 };
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/level_script.h"
+#include "platform/anim/tween_animation.h"
 #include "platform/base/log.h"
 
 namespace wz::game {
@@ -22,7 +23,13 @@ public:
 
     void OnTap() {
         --tapNum;
-        if (tapNum <= 0) Correct();
+        if (tapNum <= 0) {
+            Correct();
+            return;
+        }
+        // Each knock rings the glass, so a player sees the taps are doing something.
+        if (GameObject* g = glass.get())
+            if (auto* ring = g->get_component<TweenAnimation>()) ring->restart();
     }
 
     void Correct() {

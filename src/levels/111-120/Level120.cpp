@@ -1,4 +1,6 @@
 // Level 120: the sun hides behind the clouds; tear them apart with two fingers to let it out.
+#include <vector>
+
 #include "core/level_script.h"
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
@@ -20,6 +22,9 @@ public:
     Ref<GameObject> clouds;
     Ref<GameObject> cloud_1;
     Ref<GameObject> cloud_2;
+    // The wilted flowers under the clouds, and how each looks once the sun reaches it.
+    std::vector<Ref<GameObject>> flowers;
+    Sprite bloomSprite;
 
     void start() override { StartContract(); }
 
@@ -46,6 +51,10 @@ private:
         s->set_active(true);
         s->rect().set_local_scale({0, 0, 1});
         engine()->tweens().scale(s, 1.f, kSunSeconds).owner(this).on_complete([this] {
+            if (!bloomSprite.empty())
+                for (const Ref<GameObject>& ref : flowers)
+                    if (GameObject* f = ref.get())
+                        if (Image* image = f->get_component<Image>()) image->set_sprite(bloomSprite.name);
             Succeed(correct.get(), kPassDelay);
         });
     }
@@ -59,6 +68,8 @@ void register_Level120(TypeRegistry& r) {
         .field("clouds", &Level120::clouds)
         .field("cloud_1", &Level120::cloud_1)
         .field("cloud_2", &Level120::cloud_2)
+        .field("flowers", &Level120::flowers)
+        .field("bloomSprite", &Level120::bloomSprite)
         .handler("IsTearing", &Level120::IsTearing)
         .handler("Correct", &Level120::Correct)
         .handler("Wrong", &Level120::Wrong);

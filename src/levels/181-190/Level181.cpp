@@ -1,5 +1,5 @@
 // Level 181: Santa's present is nowhere under the tree; it pops out of the stocking when tapped.
-#include "levels/181-190/christmas_level.h"
+#include "toolkit/christmas_level.h"
 #include "platform/anim/ease.h"
 #include "platform/anim/tween.h"
 #include "platform/engine.h"

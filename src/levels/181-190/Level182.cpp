@@ -1,5 +1,5 @@
 // Level 182: the sun is melting the snowman; a cloud dragged in front of the sun saves him.
-#include "levels/181-190/christmas_level.h"
+#include "toolkit/christmas_level.h"
 #include "platform/ui/image.h"
 
 namespace wz::game {

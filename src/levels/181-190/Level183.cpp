@@ -1,5 +1,5 @@
 // Level 183: the antler's frame hangs behind a stocking; move the stocking, then fit the antler.
-#include "levels/181-190/christmas_level.h"
+#include "toolkit/christmas_level.h"
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
 

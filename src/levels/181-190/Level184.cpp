@@ -1,5 +1,5 @@
 // Level 184: no key fits the lock, but a reindeer's antler does.
-#include "levels/181-190/christmas_level.h"
+#include "toolkit/christmas_level.h"
 
 namespace wz::game {
 

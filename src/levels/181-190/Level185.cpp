@@ -1,7 +1,7 @@
 // Level 185: a bell that rings only after it has been swung fifty times.
 #include <algorithm>
 
-#include "levels/181-190/christmas_level.h"
+#include "toolkit/christmas_level.h"
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
 #include "platform/gestures/quick_drag.h"

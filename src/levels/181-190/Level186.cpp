@@ -1,5 +1,5 @@
 // Level 186: the tree's one dark bulb; carry the shining one to it and the whole tree lights up.
-#include "levels/181-190/christmas_level.h"
+#include "toolkit/christmas_level.h"
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
 #include "platform/gestures/quick_drag.h"

@@ -1,5 +1,5 @@
 // Level 187: Santa never comes while someone is watching; leave the game and he has been.
-#include "levels/181-190/christmas_level.h"
+#include "toolkit/christmas_level.h"
 
 namespace wz::game {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "levels/181-190/christmas_level.h"
+#include "toolkit/christmas_level.h"
 #include "platform/ui/image.h"
 
 namespace wz::game {

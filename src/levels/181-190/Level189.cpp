@@ -1,5 +1,5 @@
 // Level 189: a present tied too tight for a tap; pinched with two fingers, it opens.
-#include "levels/181-190/christmas_level.h"
+#include "toolkit/christmas_level.h"
 
 namespace wz::game {
 

@@ -1,5 +1,5 @@
 // Level 190: three Advent candles lit together; the one blown out first has burned the least.
-#include "levels/181-190/christmas_level.h"
+#include "toolkit/christmas_level.h"
 
 namespace wz::game {
 

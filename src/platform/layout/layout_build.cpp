@@ -275,7 +275,8 @@ GameObject* Build::build_include(const Json& j, GameObject* parent, Context& ctx
     static const char* kIncludeKeys[] = {"include", "name", "rect", "active", "tag"};
     for (const auto& [key, value] : j.items())
         if (std::find_if(std::begin(kIncludeKeys), std::end(kIncludeKeys),
-                         [&](const char* k) { return key == k; }) == std::end(kIncludeKeys))
+                         // Named captures: clang before 16 cannot capture a structured binding.
+                         [&key = key](const char* k) { return key == k; }) == std::end(kIncludeKeys))
             error(site, "unknown key " + in_quotes(key) +
                             " beside 'include' (an include may set name, rect, active, tag)");
     const Json& inc = j["include"];
@@ -347,7 +348,7 @@ void Build::apply_rect(GameObject& go, const Json& j, const Site& site) {
     static const ComponentLookup kNoLookup{};
     for (const auto& [key, value] : j.items()) {
         std::string what = "rect " + in_quotes(key);
-        auto vec2 = [&]() -> std::optional<Vec2> {
+        auto vec2 = [&, &value = value]() -> std::optional<Vec2> {
             auto v = convert(ValueKind::Vec2, ValueKind::None, value, what, site, kNoLookup);
             if (!v) return std::nullopt;
             return *v->as<Vec2>();

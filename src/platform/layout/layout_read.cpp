@@ -10,6 +10,9 @@ namespace wz {
 namespace layout_internal {
 
 std::optional<std::string> read_whole_file(const fs::path& path) {
+    // Only a plain file ends: an include naming a device or a pipe would be read for ever.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
@@ -18,12 +21,38 @@ std::optional<std::string> read_whole_file(const fs::path& path) {
     return text.str();
 }
 
+namespace {
+
+// Reading and building walk a layout's tree recursively; far deeper than any real layout, a
+// document is refused instead of running the stack out.
+constexpr size_t kMaxNesting = 256;
+
+bool nests_too_deep(const Json& root) {
+    std::vector<std::pair<const Json*, size_t>> todo{{&root, 1}};
+    while (!todo.empty()) {
+        auto [node, depth] = todo.back();
+        todo.pop_back();
+        if (depth > kMaxNesting) return true;
+        if (node->is_structured())
+            for (const Json& child : *node) todo.push_back({&child, depth + 1});
+    }
+    return false;
+}
+
+}  // namespace
+
 // Parses one layout's text; on failure adds an issue placing the fault by line and column.
 std::unique_ptr<Json> parse_json(std::string_view text, const std::string& file,
                                  std::vector<LayoutIssue>& errors) {
     try {
-        return std::make_unique<Json>(
+        auto doc = std::make_unique<Json>(
             Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true));
+        if (nests_too_deep(*doc)) {
+            errors.push_back({file, "", "nested more than " + std::to_string(kMaxNesting) +
+                                            " levels deep"});
+            return nullptr;
+        }
+        return doc;
     } catch (const Json::parse_error& e) {
         // Count lines ourselves: the byte offset is what the parser reliably gives.
         size_t offset = e.byte == 0 ? 0 : std::min(size_t(e.byte - 1), text.size());
@@ -43,6 +72,11 @@ std::unique_ptr<Json> parse_json(std::string_view text, const std::string& file,
         errors.push_back({file, "",
                           "malformed JSON at line " + std::to_string(line) + ", column " +
                               std::to_string(column) + ": " + what});
+        return nullptr;
+    } catch (const Json::exception& e) {
+        // Well-formed but unrepresentable, such as a number past a double's range; the parser
+        // gives no place for these.
+        errors.push_back({file, "", std::string("malformed JSON: ") + e.what()});
         return nullptr;
     }
 }

@@ -155,11 +155,21 @@ struct PrefsStore::Impl {
         return true;
     }
 
-    // Runs a write to completion; in autocommit mode that is one committed transaction.
-    void write(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
-        if (sqlite3_step(stmt) != SQLITE_DONE)
-            Log::error("prefs: " + std::string(what) + " " + quoted(key) + " in " + path +
+    // Runs a write to completion; in autocommit mode that is one committed transaction. A kept
+    // store logs each write as it starts and once it is committed, so the log file in the data
+    // folder tells what a process killed at any moment had saved and what was under way.
+    // `subject` is the key as quoted(key) gives it, or "every key".
+    void write(sqlite3_stmt* stmt, std::string_view what, const std::string& subject,
+               std::string_view value = {}) {
+        if (persistent)
+            Log::info("prefs: " + std::string(what) + " " + subject +
+                      (value.empty() ? "" : " = " + std::string(value)));
+        if (sqlite3_step(stmt) != SQLITE_DONE) {
+            Log::error("prefs: " + std::string(what) + " " + subject + " in " + path +
                        " failed: " + error_of(db.get()));
+            return;
+        }
+        if (persistent) Log::info("prefs: done " + subject);
     }
 };
 
@@ -331,7 +341,7 @@ void PrefsStore::set_int(std::string_view key, int value) {
     bind_text(stmt, 1, key);
     bind_text(stmt, 2, kKindInt);
     sqlite3_bind_int64(stmt, 3, value);
-    impl_->write(stmt, "writing", key);
+    impl_->write(stmt, "writing", quoted(key), std::to_string(value));
 }
 
 void PrefsStore::set_string(std::string_view key, std::string_view value) {
@@ -342,7 +352,7 @@ void PrefsStore::set_string(std::string_view key, std::string_view value) {
     bind_text(stmt, 1, key);
     bind_text(stmt, 2, kKindString);
     bind_text(stmt, 3, value);
-    impl_->write(stmt, "writing", key);
+    impl_->write(stmt, "writing", quoted(key), quoted(value));
 }
 
 bool PrefsStore::has_key(std::string_view key) const {
@@ -360,7 +370,7 @@ void PrefsStore::delete_key(std::string_view key) {
     sqlite3_stmt* stmt = impl_->erase.get();
     StmtScope scope{stmt};
     bind_text(stmt, 1, key);
-    impl_->write(stmt, "deleting", key);
+    impl_->write(stmt, "deleting", quoted(key));
 }
 
 void PrefsStore::delete_all() {

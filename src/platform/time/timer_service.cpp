@@ -55,7 +55,7 @@ void TimerService::run_due() {
     std::sort(order.begin(), order.end());
 
     for (auto [when, id] : order) {
-        auto it = std::find_if(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
+        auto it = std::find_if(timers_.begin(), timers_.end(), [id = id](const Timer& t) { return t.id == id; });
         if (it == timers_.end()) continue;  // cancelled by an earlier callback
         if (it->owned && !ObjectDB::get(it->owner)) {
             timers_.erase(it);

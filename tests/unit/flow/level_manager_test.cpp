@@ -147,11 +147,13 @@ TEST_F(LevelManagers, EachInstantiateRemovesTheClonesItsRulesSay) {
     step();
     classic().InstantiateNewLevel(1);
     step();
-    // A classic level leaves the Christmas clone alone.
-    EXPECT_EQ(live_clones(), (std::vector<std::string>{"Level-181(Clone)", "Level-1(Clone)"}));
+    // A Christmas level goes too: left live under the new one, it would still answer.
+    EXPECT_EQ(live_clones(), (std::vector<std::string>{"Level-1(Clone)"}));
+    christmas().InstantiateNewLevel(1);
+    step();
     cha().InstantiateChaLevel1(2);
     step();
-    EXPECT_EQ(live_clones(), (std::vector<std::string>{"Level-181(Clone)", "Level-202(Clone)"}));
+    EXPECT_EQ(live_clones(), (std::vector<std::string>{"Level-202(Clone)"}));
     christmas().InstantiateNewLevel(2);
     step();
     EXPECT_EQ(live_clones(), (std::vector<std::string>{"Level-182(Clone)"}));

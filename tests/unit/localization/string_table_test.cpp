@@ -58,7 +58,23 @@ TEST(StringTable, MissingIdIsEmptyAndLogged) {
     ASSERT_TRUE(table.load(kTable, "etext", "Xml/Wizzle"));
     Log::clear_recent();
     EXPECT_EQ(table.text(999), "");
-    EXPECT_TRUE(Log::contains("999"));
+    EXPECT_TRUE(Log::contains("Xml/Wizzle has no text with id 999"));
+}
+
+// A language the table has no column for at all: the log names the file and the column once,
+// not once per text; a column that leaves out one entry is not missing.
+TEST(StringTable, MissingLanguageColumnIsOneLogLine) {
+    StringTable table;
+    Log::clear_recent();
+    ASSERT_TRUE(table.load(kTable, "artext", "Xml/Wizzle"));
+    EXPECT_FALSE(Log::contains("column")) << "one entry with Arabic is a column";
+    ASSERT_TRUE(table.load(kTable, "kotext", "Xml/Wizzle"));
+    EXPECT_EQ(table.text(1), "");
+    size_t lines = 0;
+    for (const std::string& line : Log::recent())
+        lines += line.find("Xml/Wizzle") != std::string::npos &&
+                 line.find("\"kotext\" column") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
 }
 
 TEST(StringTable, BrokenDocumentsKeepWhatTheRulesSay) {

@@ -36,7 +36,9 @@ TEST_F(BackButton, GoesWhereTheStateSays) {
     const Case cases[] = {
         {GameState::Play, GameMode::Classic, true, GameState::Menu_Level},
         {GameState::Play, GameMode::Classic, false, GameState::Play},
-        {GameState::Play, GameMode::Christmas, true, GameState::Play},
+        // A Christmas level goes back to the Christmas panel, unless the level holds back.
+        {GameState::Play, GameMode::Christmas, true, GameState::Christmas},
+        {GameState::Play, GameMode::Christmas, false, GameState::Play},
         {GameState::Menu_Level, GameMode::Classic, true, GameState::Menu},
         {GameState::Pass_Level, GameMode::Classic, true, GameState::Pass},
         {GameState::Store, GameMode::Classic, true, GameState::Menu},

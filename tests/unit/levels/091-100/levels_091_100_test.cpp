@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "../batch_level.h"
+#include "platform/anim/tween_animation.h"
 
 namespace wz::game::test {
 namespace {
@@ -31,6 +32,22 @@ TEST_F(Levels91To100, Level94CloudsUniteOnlyOnce) {
     const auto felt = engine.services().haptics.take_since_last_check();
     EXPECT_EQ(std::count(felt.begin(), felt.end(), HapticKind::Success), 1);
     EXPECT_TRUE(passed());
+}
+
+// Nine knocks only ring the glass; the tenth breaks it.
+TEST_F(Levels91To100, Level97RingsOnEachKnockAndBreaksOnTheTenth) {
+    ASSERT_NE(play(97), nullptr);
+    auto* ring = object("glass")->get_component<TweenAnimation>();
+    ASSERT_NE(ring, nullptr);
+    for (int knock = 1; knock <= 9; ++knock) {
+        call("OnTap");
+        EXPECT_TRUE(ring->is_playing()) << knock;
+        EXPECT_TRUE(shown("glass")) << knock;
+        wait(0.3f);
+    }
+    call("OnTap");
+    EXPECT_FALSE(shown("glass"));
+    EXPECT_TRUE(shown("glassBreaked"));
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ TEST_F(Levels161To170, Level163EggsLandOnlyOnTheWidenedBoard) {
         step();
         EXPECT_EQ(engine.services().haptics.saw(HapticKind::Failure), c.wrong) << c.y;
         EXPECT_EQ(flag("isPassed"), c.lands) << c.y;
-        if (c.wrong) EXPECT_FLOAT_EQ(centre("e1").y, home.y) << "the egg goes back";
+        if (c.wrong) {
+            EXPECT_FLOAT_EQ(centre("e1").y, home.y) << "the egg goes back";
+        }
     }
 }
 

@@ -335,6 +335,8 @@ const BadCase kBadLayouts[] = {
      "field 'on_click' of LayoutProbe expects a list of bindings, got string"},
     {"malformed JSON", "{\n  \"name\": \"L\",\n  \"children\": [,]\n}",
      "level.json: malformed JSON at line 3, column 16"},
+    {"number past a double's range", R"({"name": "L", "rect": {"pos": [1e999, 0]}})",
+     "level.json: malformed JSON: [json.exception.out_of_range.406] number overflow"},
     {"nameless node", R"({"name": "L", "children": [{"name": "A"}, {"rect": {}}]})",
      "level.json: L/#2: node has no 'name'"},
     {"nameless root", R"({"children": []})", "level.json: #1: node has no 'name'"},
@@ -351,7 +353,27 @@ const BadCase kBadLayouts[] = {
      "unknown rect key 'position'"},
     {"missing include", R"({"name": "L", "children": [{"include": "no-such-part.json"}]})",
      "cannot read included layout"},
+    // A device never ends; reading it would fill memory.
+    {"include of a device", R"({"name": "L", "children": [{"include": "/dev/zero"}]})",
+     "cannot read included layout"},
 };
+
+// Far deeper than any real layout, a tree is refused before reading or building recurse on it.
+TEST_F(LayoutLoaderTest, NestingBeyondTheLimitIsAnError) {
+    std::string deep;
+    for (int i = 0; i < 5000; ++i) deep += R"({"name": "N", "children": [)";
+    deep += "{}";
+    for (int i = 0; i < 5000; ++i) deep += "]}";
+    LayoutResult r = load(deep);
+    EXPECT_EQ(r.root, nullptr);
+    EXPECT_NE(r.error_text().find("nested more than 256 levels deep"), std::string::npos)
+        << r.error_text();
+    std::string shallow = R"({"name": "N", "children": [)";
+    for (int i = 0; i < 100; ++i) shallow += R"({"name": "N", "children": [)";
+    shallow += R"({"name": "Leaf"})";
+    for (int i = 0; i < 101; ++i) shallow += "]}";
+    EXPECT_TRUE(load(shallow).ok()) << "a hundred levels are still a layout";
+}
 
 TEST_F(LayoutLoaderTest, BadLayoutsNameTheFaultAndLeaveNothingBehind) {
     for (const BadCase& c : kBadLayouts) {

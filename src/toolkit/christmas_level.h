@@ -1,4 +1,4 @@
-// The shape the first ten Christmas levels share: right and wrong marks, decoys, a timed pass.
+// The shape the Christmas levels share: right and wrong marks, decoys, a timed pass.
 #pragma once
 
 #include "core/level_script.h"
