@@ -122,6 +122,13 @@ void prefs_open(std::span<const uint8_t> input) {
     static const fs::path dir = [] {
         fs::path d = fs::temp_directory_path() / ("wizzle-fuzz-prefs-" + std::to_string(getpid()));
         fs::create_directories(d);
+        // Fuzzers and tests end by exit(), never by unwinding back here.
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(fs::temp_directory_path() /
+                               ("wizzle-fuzz-prefs-" + std::to_string(getpid())),
+                           ec);
+        });
         return d;
     }();
     std::error_code ec;

@@ -51,6 +51,8 @@ public:
             const float wx = w->rect().anchored_position().x;
             if (std::fabs(dy) < kHitHeight && x > wx - kHalfWidths[i] && x < wx + kHalfWidths[i]) {
                 engine()->tweens().kill_target(w);
+                // The other darts would hang in the air where they were: they go home.
+                for (const Dart& other : darts) Home(other);
                 Kill(wenzi, swz);
                 showCorrect(1);
                 return;
@@ -71,7 +73,11 @@ private:
     }
     static void Return(const Dart& d) {
         GameObject* g = d.dart->get();
-        if (!g || !*d.flying || g->rect().anchored_position().y <= kGoneY) return;
+        if (g && *d.flying && g->rect().anchored_position().y > kGoneY) Home(d);
+    }
+    static void Home(const Dart& d) {
+        GameObject* g = d.dart->get();
+        if (!g || !*d.flying) return;
         *d.flying = false;
         g->rect().set_anchored_position(d.home);
     }

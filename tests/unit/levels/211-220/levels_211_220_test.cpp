@@ -31,7 +31,9 @@ TEST_F(Levels211To220, Level212KeyTurnsWithinAHundredAndOtherwiseGoesHome) {
         EXPECT_EQ(shown("openMen"), in) << dy;
         EXPECT_EQ(shown("key"), !in) << dy;
         step(8);
-        if (!in) EXPECT_FLOAT_EQ(key->rect().anchored_position().x, home.x);
+        if (!in) {
+            EXPECT_FLOAT_EQ(key->rect().anchored_position().x, home.x);
+        }
     }
 }
 
