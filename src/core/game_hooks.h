@@ -28,6 +28,9 @@ struct GameHooks {
     // A level reports its pass, then names its pass message.
     std::function<void()> game_pass;
     std::function<void(int text_id)> set_passed_message;
+    // Whether the back button may leave the level on screen; a level that has begun its success
+    // steps holds it until its pass, which gives it back, as does the next level's layout.
+    std::function<void(bool can)> set_can_back;
     // Opens the pass panel as a finished pass would.
     std::function<void()> game_pass_callback;
     // The debug pass: the menu and pass panels go, the play panel shows.

@@ -44,6 +44,7 @@ void install_shell_hooks(GameHooks& hooks) {
     hooks.set_passed_message = [](int id) {
         on_shell([id](UIManager& ui) { ui.SetPassedMessage(id); });
     };
+    hooks.set_can_back = [](bool can) { UIManager::canBack = can; };
     hooks.game_pass_callback = [] { on_shell([](UIManager& ui) { ui.GamePassCallback(); }); };
     hooks.show_play_panel = [] {
         on_shell([](UIManager& ui) {

@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/pointer_hover.h"
 #include "platform/ui/press_trigger.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
@@ -82,6 +83,10 @@ void register_widget_types(TypeRegistry& r) {
         .field("per_finger", &PressTrigger::per_finger)
         .field("on_press", &PressTrigger::on_press)
         .field("on_release", &PressTrigger::on_release);
+
+    r.add<PointerHover>("PointerHover")
+        .field("on_enter", &PointerHover::on_enter)
+        .field("on_exit", &PointerHover::on_exit);
 
     r.add<RectMask>("RectMask");
 
