@@ -27,13 +27,25 @@ void swap_fills(GameObject& g) {
 
 void RightToLeftRow::update(float) {
     const bool rtl = LanguageManager::language == TextLanguage::Arabic;
-    if (rtl == mirrored_) return;
-    mirrored_ = rtl;
     GameObject& row = *game_object();
+    if (rtl == mirrored_) {
+        if (!mirrored_) return;
+        for (size_t i = 0; i < row.child_count(); ++i) {
+            RectTransform& rect = row.child(i)->rect();
+            auto it = laid_out_x_.find(row.child(i));
+            const Vec2 pos = rect.anchored_position();
+            if (it != laid_out_x_.end() && it->second != 0 && pos.x == it->second)
+                rect.set_anchored_position({-pos.x, pos.y});
+        }
+        return;
+    }
+    mirrored_ = rtl;
+    laid_out_x_.clear();
     for (size_t i = 0; i < row.child_count(); ++i) {
         GameObject& child = *row.child(i);
         RectTransform& rect = child.rect();
         Vec2 pos = rect.anchored_position();
+        if (rtl) laid_out_x_[&child] = pos.x;
         rect.set_anchored_position({-pos.x, pos.y});
         // A label the language components localize is turned to the mirror in Arabic, which
         // already carries its alignment to the other side.

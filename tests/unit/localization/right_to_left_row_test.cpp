@@ -45,6 +45,10 @@ TEST(RightToLeftRow, ArabicMirrorsTheRowAndAnotherLanguageRestoresIt) {
     EXPECT_EQ(fill->fill_origin, kFillOriginRight);
     frame();
     EXPECT_EQ(count->rect().anchored_position(), Vec2(120, 4)) << "mirrored once";
+    // A child that puts itself back at its laid-out place when shown is mirrored again.
+    count->rect().set_anchored_position({-120, 4});
+    frame();
+    EXPECT_EQ(count->rect().anchored_position(), Vec2(120, 4));
 
     LanguageManager::language = TextLanguage::English;
     frame();
