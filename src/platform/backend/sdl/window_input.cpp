@@ -33,7 +33,8 @@ int32_t keycode_of(const SDL_Keysym& key) {
 }
 
 bool is_hold(WindowAction a) {
-    return a == WindowAction::HoldFinger1 || a == WindowAction::HoldFinger2;
+    return a == WindowAction::HoldFinger1 || a == WindowAction::HoldFinger2 ||
+           a == WindowAction::HoldFinger3;
 }
 
 bool is_pose(WindowAction a) {
@@ -358,11 +359,21 @@ void WindowInput::key(const SDL_Event& e, bool down, std::vector<InputEvent>& ou
 void WindowInput::hold_finger(WindowAction action, std::vector<InputEvent>& out) {
     int64_t key = int64_t(action);
     if (find(Source::Hold, key) || !mouse_) return;
+    // With the button down the key takes the mouse's own finger over where it is, so a drag
+    // stays held (the dragged thing does not see a release) while the mouse does something
+    // else; the finger comes up with the key.
+    if (Finger* mouse = find(Source::Mouse, kMouseKey)) {
+        mouse->source = Source::Hold;
+        mouse->key = key;
+        return;
+    }
     auto p = view_.to_logical(*mouse_);
     if (!p) return;
-    constexpr int kFirstHeldFinger = 1, kSecondHeldFinger = 2;
-    put_down(Source::Hold, key,
-             action == WindowAction::HoldFinger1 ? kFirstHeldFinger : kSecondHeldFinger, *p, out);
+    constexpr int kFirstHeldFinger = 1, kSecondHeldFinger = 2, kThirdHeldFinger = 3;
+    const int finger = action == WindowAction::HoldFinger1   ? kFirstHeldFinger
+                       : action == WindowAction::HoldFinger2 ? kSecondHeldFinger
+                                                             : kThirdHeldFinger;
+    put_down(Source::Hold, key, finger, *p, out);
 }
 
 void WindowInput::window_event(const SDL_Event& e, std::vector<InputEvent>& out) {

@@ -21,12 +21,15 @@ std::vector<KeyHelp> make_table() {
         {"1 / F1",
          A::HoldFinger1,
          "hold: finger 1 goes down where the mouse is and stays there until the key is released, "
-         "so one button can be held while the mouse clicks another",
+         "so one button can be held while the mouse clicks another; pressed while the left "
+         "button drags, the key takes over the mouse's finger where it is, so the dragged "
+         "thing stays held while the mouse does something else",
          {SDLK_1, SDLK_F1}},
         {"2 / F2",
          A::HoldFinger2,
          "hold: finger 2 likewise, for three fingers at once",
          {SDLK_2, SDLK_F2}},
+        {"3", A::HoldFinger3, "hold: finger 3 likewise, for four fingers at once", {SDLK_3}},
         {"Mouse wheel", A::WheelPinch,
          "pinch around the mouse: up spreads two fingers apart, down closes them"},
         {"Right mouse button", A::TurnPhone,
@@ -53,7 +56,7 @@ std::vector<KeyHelp> make_table() {
         {"Escape", A::Back, "the phone's back key (the game sees the key Escape)", {SDLK_ESCAPE}},
         {"Other keys", A::Keys,
          "letters, digits, Space, Return, Backspace, Tab, Shift and F4-F12 go to the game; "
-         "while a text field has the keyboard, 1 and 2 type digits (F1 and F2 still hold "
+         "while a text field has the keyboard, 1, 2 and 3 type digits (F1 and F2 still hold "
          "fingers)"},
         {"Leaving the window", A::LeaveApp,
          "switching to another window or minimising leaves the app; coming back returns"},

@@ -15,6 +15,7 @@ enum class WindowAction {
     TouchFingers,  // a real touch screen's fingers
     HoldFinger1,   // holds an extra finger where the mouse is, until the key comes up
     HoldFinger2,
+    HoldFinger3,
     WheelPinch,  // two fingers spreading or closing around the mouse
     TiltLeft,
     TiltRight,

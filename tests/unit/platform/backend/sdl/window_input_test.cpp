@@ -300,6 +300,24 @@ TEST_F(WindowInputTest, FingerKeysHoldAFingerWhereTheMouseWasWhileTheMouseClicks
     EXPECT_TRUE(input_.fingers_down().empty());
 }
 
+// Pressed while the mouse drags, a finger key takes the mouse's finger over: the drag sees no
+// release when the button comes up, the finger stays where it was while the mouse moves on,
+// the next click is a finger of its own, and the finger comes up with the key.
+TEST_F(WindowInputTest, AFingerKeyPressedMidDragTakesOverTheMousesFinger) {
+    EXPECT_EQ(feed({mouse_motion(500, 400), mouse_button(true, 500, 400),
+                    mouse_motion(575, 240)}),
+              (Lines{"move 0 375,667", "down 0 375,667", "move 0 500,934"}));
+    EXPECT_EQ(feed({key(true, SDLK_3, SDL_SCANCODE_3), typed("3")}), Lines{});
+    EXPECT_EQ(feed({mouse_motion(335, 400), mouse_button(false, 335, 400)}), Lines{});
+    EXPECT_EQ(feed({mouse_button(true, 335, 400), mouse_button(false, 335, 400)}),
+              (Lines{"down 1 100,667", "up 1 100,667"}));
+    EXPECT_EQ(feed({key(false, SDLK_3, SDL_SCANCODE_3)}), Lines{"up 0 500,934"});
+    EXPECT_TRUE(input_.fingers_down().empty());
+    // With no button down, 3 holds finger 3 where the mouse is, as 1 and 2 hold theirs.
+    EXPECT_EQ(feed({key(true, SDLK_3, SDL_SCANCODE_3)}), Lines{"down 3 100,667"});
+    EXPECT_EQ(feed({key(false, SDLK_3, SDL_SCANCODE_3)}), Lines{"up 3 100,667"});
+}
+
 TEST_F(WindowInputTest, FingerKeysGoByPositionSoTheyWorkOnEveryLayout) {
     feed({mouse_motion(500, 400)});
     // On a French keyboard the key marked 1 types '&'.
@@ -538,11 +556,12 @@ TEST_F(WindowInputTest, EngineKeyNamesAreTheEnginesOwnSpelling) {
 }
 
 TEST_F(WindowInputTest, LeavingTheWindowLeavesTheAppAndLetsGoOfEverything) {
-    feed({mouse_motion(500, 400), mouse_button(true, 500, 400), key(true, SDLK_1, SDL_SCANCODE_1),
+    // Finger 1 held first: pressed while the mouse drags, the key would take finger 0 over.
+    feed({mouse_motion(500, 400), key(true, SDLK_1, SDL_SCANCODE_1), mouse_button(true, 500, 400),
           key(true, SDLK_w), key(true, SDLK_LEFT)});
     frame();
     EXPECT_EQ(feed({window(SDL_WINDOWEVENT_FOCUS_LOST)}),
-              (Lines{"cancel 0", "cancel 1", "key up W", "focus lost"}));
+              (Lines{"cancel 1", "cancel 0", "key up W", "focus lost"}));
     EXPECT_EQ(frame(), Lines{"tilt 0,-1,0"});
     EXPECT_TRUE(input_.away());
     // Nothing reaches the app while it is away, and what was let go stays let go.
