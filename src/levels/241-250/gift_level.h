@@ -6,31 +6,18 @@
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
 #include "platform/reflect/type_registry.h"
+#include "toolkit/christmas_level.h"
 
 namespace wz::game {
 
+// The Christmas levels' marks, decoys and timed pass, with this set's pass delay and its drags
+// that go home.
 template <class Level>
-class GiftLevel : public ComponentOf<Level, LevelScript> {
+class GiftLevel : public ChristmasLevel<Level> {
 public:
     static constexpr float kPassDelay = 1.5f;
     // A dropped element that missed goes home this fast.
     static constexpr float kSnapSeconds = 0.1f;
-
-    Ref<GameObject> correct;
-    Ref<GameObject> wrong;
-
-    void start() override { this->StartContract(); }
-
-    void Correct() {
-        if (this->isPassed) return;
-        this->Succeed(correct.get(), kPassDelay, PassBy::Timer, /*to_front=*/true);
-    }
-    void Wrong() {
-        this->ShowWrong(wrong.get(), LevelScript::kWrongMarkSeconds, /*to_front=*/true);
-    }
-    void onNoUseClk() {
-        if (!this->isPassed) Wrong();
-    }
 
 protected:
     // Squared distance of two elements' anchored positions.
@@ -46,19 +33,7 @@ protected:
 // Registers what every GiftLevel has; the level adds its own fields and handlers.
 template <class Level>
 TypeRegistry::Builder<Level> register_gift_level(TypeRegistry::Builder<Level> b) {
-    using Base = GiftLevel<Level>;
-    using Object = Ref<GameObject> Level::*;
-    using Step = void (Level::*)();
-    b.template base<LevelScript>()
-        .field("correct", static_cast<Object>(&Base::correct))
-        .field("wrong", static_cast<Object>(&Base::wrong))
-        .handler("Correct", static_cast<Step>(&Base::Correct))
-        .handler("onRightClk", static_cast<Step>(&Base::Correct))
-        .handler("showCorrect", static_cast<Step>(&Base::Correct))
-        .handler("Wrong", static_cast<Step>(&Base::Wrong))
-        .handler("showWrong", static_cast<Step>(&Base::Wrong))
-        .handler("onNoUseClk", static_cast<Step>(&Base::onNoUseClk));
-    return b;
+    return register_christmas_level(b);
 }
 
 }  // namespace wz::game
