@@ -49,6 +49,8 @@ TEST_F(Levels11To20, Level14sFogThinsAsItIsRubbedSoRubbingVisiblyWorks) {
     // Two long rubs (about 60 movements) already show; the last stroke before it clears still
     // leaves fog to see.
     EXPECT_GT(fog->color.a, 0.2f * thick);
+    // Half the fog is left then, so the pane does not look clear before the view comes through.
+    EXPECT_GE(fog->color.a, 0.5f * thick);
     EXPECT_FALSE(shown("clean"));
 }
 
