@@ -1,7 +1,7 @@
 // Level 213: the girl wants to fly; of the things lying about, only the balloon takes her up.
+#include "core/game_hooks.h"
 #include "levels/211-220/door_level.h"
 #include "platform/gestures/quick_drag.h"
-#include "ui/ui_manager.h"
 
 namespace wz::game {
 
@@ -43,7 +43,7 @@ public:
         }
         // Leaving now would drop her mid-air; the shell lets back work again at the pass, and
         // whatever level comes next, skipped to or not, starts with it working.
-        UIManager::canBack = false;
+        if (const auto& lock = game_hooks().set_can_back) lock(false);
         if (QuickDrag* drag = balloon->get_component<QuickDrag>()) drag->set_enabled(false);
         engine()
             ->tweens()

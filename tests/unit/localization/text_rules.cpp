@@ -270,8 +270,9 @@ std::optional<Glossary> parse_glossary(std::string_view markdown, std::string* e
         if (column.empty()) return fail("glossary row before any language: " + line);
         const std::vector<std::string> cells = split_cells(line);
         if (cells.size() != 4) return fail("glossary row without four cells: " + line);
-        glossary[column].push_back(
-            {cells[0], cells[1], split_list(cells[2]), unquote(cells[3])});
+        std::vector<std::string> labels = split_list(cells[3]);
+        for (std::string& label : labels) label = unquote(label);
+        glossary[column].push_back({cells[0], cells[1], split_list(cells[2]), labels});
     }
     if (glossary.empty()) return fail("no \"## Glossary\" with languages in it");
     return glossary;

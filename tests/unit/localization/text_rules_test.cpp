@@ -70,15 +70,19 @@ TEST(TextRules, TheGlossaryParsesAndItsNeverFormsAreFoundInAnyCase) {
         "# Localization\n\n## Glossary\n\nIntro.\n\n### Russian (`rtext`)\n\n"
         "| Thing | Word | Never | Label |\n|---|---|---|---|\n"
         "| Hint button | Совет | подсказ | `TopBar/hintButton/Label` |\n"
+        "| Skins button | Скины | | `menu_SkinButton/Label`, `play_SkinButton/Label` |\n"
         "| tap | нажми | коснись, касани | |\n\n## Checks\n\n| not | a | glossary | row |\n";
     std::string error;
     const std::optional<Glossary> g = parse_glossary(doc, &error);
     ASSERT_TRUE(g) << error;
     ASSERT_EQ(g->size(), 1u);
     const std::vector<GlossaryTerm>& terms = g->at("rtext");
-    ASSERT_EQ(terms.size(), 2u);
-    EXPECT_EQ(terms[0].label, "TopBar/hintButton/Label");
-    EXPECT_EQ(terms[1].never, (std::vector<std::string>{"коснись", "касани"}));
+    ASSERT_EQ(terms.size(), 3u);
+    EXPECT_EQ(terms[0].labels, std::vector<std::string>{"TopBar/hintButton/Label"});
+    EXPECT_EQ(terms[1].labels,
+              (std::vector<std::string>{"menu_SkinButton/Label", "play_SkinButton/Label"}));
+    EXPECT_EQ(terms[2].never, (std::vector<std::string>{"коснись", "касани"}));
+    EXPECT_TRUE(terms[2].labels.empty());
 
     EXPECT_EQ(glossary_faults(terms, "Лампочка на кнопке ПОДСКАЗКИ.").size(), 1u);
     EXPECT_EQ(glossary_faults(terms, "Открываются Касанием.").size(), 1u);

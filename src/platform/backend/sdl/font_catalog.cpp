@@ -133,7 +133,9 @@ FontKeyInfo FontCatalog::key_info(const std::string& key) {
     if (key == "arial") return {FontSlot::Latin, true, false};
     // The Thai UI font, bold as every other language's UI type is.
     if (key == "thai") return {FontSlot::Thai, true, false};
-    if (key == "arabic-mirror") return {FontSlot::Arabic, false, true};
+    // The Arabic UI font, drawn through the mirror: bold too, or Arabic labels read thin
+    // beside every other language's.
+    if (key == "arabic-mirror") return {FontSlot::Arabic, true, true};
     if (warned_keys_.insert(key).second) {
         Log::warning("fonts: unknown font key '" + key + "', using 'sans'");
     }
