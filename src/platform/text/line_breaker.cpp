@@ -16,9 +16,11 @@
 #include <thai/thbrk.h>
 #include <thai/thwbrk.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace wz {
 namespace {
@@ -186,6 +188,31 @@ bool is_thai(uint32_t cp) {
     return cp >= 0x0E01 && cp <= 0x0E5B;
 }
 
+// Compounds that libthai's dictionary (and ICU's) holds as two words, but that a Thai reader
+// takes as one: the sides and places, ข้าง|นอก "outside" and the like. Cut at the line's end
+// they read as "side … out". Each is kept whole only where the dictionary's words line up with
+// it, so ข้าง|หน้าต่าง "beside the window" still breaks after ข้าง.
+constexpr std::u32string_view kThaiCompounds[] = {
+    U"ข้างนอก", U"ข้างใน", U"ข้างบน", U"ข้างล่าง", U"ข้างหน้า", U"ข้างหลัง", U"ข้างขวา", U"ข้างซ้าย",
+    U"ด้านนอก", U"ด้านใน", U"ด้านบน", U"ด้านล่าง", U"ด้านหน้า", U"ด้านหลัง",
+};
+
+// Inside one stretch of Thai [lo, hi) whose word breaks are set: a compound that starts and
+// ends on word boundaries loses the breaks inside it.
+void keep_thai_compounds(std::span<const uint32_t> cps, size_t lo, size_t hi,
+                         std::vector<LineBreak>& breaks) {
+    auto boundary = [&](size_t i) { return i == lo || i == hi || breaks[i] == LineBreak::Allowed; };
+    for (size_t i = lo; i < hi; ++i) {
+        if (!boundary(i)) continue;
+        for (std::u32string_view compound : kThaiCompounds) {
+            const size_t end = i + compound.size();
+            if (end > hi || !boundary(end)) continue;
+            if (!std::equal(compound.begin(), compound.end(), cps.begin() + i)) continue;
+            for (size_t k = i + 1; k < end; ++k) breaks[k] = LineBreak::Never;
+        }
+    }
+}
+
 // Each stretch of Thai letters breaks between the words libthai's dictionary finds there.
 void break_thai_words(std::span<const uint32_t> cps, std::vector<LineBreak>& breaks) {
     struct Deleter {
@@ -208,6 +235,7 @@ void break_thai_words(std::span<const uint32_t> cps, std::vector<LineBreak>& bre
         for (int k = 0; k < found; ++k) {
             if (at[k] > 0 && size_t(at[k]) < hi - lo) breaks[lo + size_t(at[k])] = LineBreak::Allowed;
         }
+        keep_thai_compounds(cps, lo, hi, breaks);
         lo = hi;
     }
 }

@@ -251,19 +251,20 @@ TEST_F(Content, TheGlossaryNamesEachButtonAsItReads) {
         ASSERT_NE(name, kLanguageKeyNames.end()) << "glossary column " << column;
         const LanguageKey lang = LanguageKey(name - kLanguageKeyNames.begin());
         for (const GlossaryTerm& term : terms) {
-            if (term.label.empty()) continue;
-            const LgTransfer* found = nullptr;
-            for_each_object(*engine.scene().root(), [&](GameObject& g) {
-                const std::string path = g.path();
-                if (path.size() >= term.label.size() &&
-                    path.compare(path.size() - term.label.size(), term.label.size(), term.label) == 0)
-                    found = g.get_component<LgTransfer>();
-            });
-            ASSERT_NE(found, nullptr) << column << ": no localized label " << term.label;
-            EXPECT_TRUE(same_word(found->string_for(lang), term.word))
-                << column << ": the " << term.thing << " reads \"" << found->string_for(lang)
-                << "\", the glossary says \"" << term.word << "\"";
-            ++buttons;
+            for (const std::string& label : term.labels) {
+                const LgTransfer* found = nullptr;
+                for_each_object(*engine.scene().root(), [&](GameObject& g) {
+                    const std::string path = g.path();
+                    if (path.size() >= label.size() &&
+                        path.compare(path.size() - label.size(), label.size(), label) == 0)
+                        found = g.get_component<LgTransfer>();
+                });
+                ASSERT_NE(found, nullptr) << column << ": no localized label " << label;
+                EXPECT_TRUE(same_word(found->string_for(lang), term.word))
+                    << column << ": the " << term.thing << " at " << label << " reads \""
+                    << found->string_for(lang) << "\", the glossary says \"" << term.word << "\"";
+                ++buttons;
+            }
         }
     }
     EXPECT_GT(buttons, 0);

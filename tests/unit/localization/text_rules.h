@@ -29,12 +29,13 @@ std::vector<TextFault> english_faults(std::string_view column, std::string_view 
                                       const std::vector<std::string>& shared = {});
 
 // One row of a language's glossary: the word for a thing, the forms a text of that language
-// never uses for it, and the main scene label (a path suffix) that shows the word.
+// never uses for it, and the main scene labels (path suffixes) that show the word: a button
+// found on two screens reads the same on both.
 struct GlossaryTerm {
     std::string thing;
     std::string word;
     std::vector<std::string> never;
-    std::string label;
+    std::vector<std::string> labels;
 };
 // By string table column.
 using Glossary = std::map<std::string, std::vector<GlossaryTerm>>;

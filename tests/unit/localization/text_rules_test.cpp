@@ -32,6 +32,10 @@ TEST(TextRules, TypographyFlagsPlainSpacesAndPassesNoBreakOnes) {
         {"uktext", "пір'я й ще", 1},
         {"rtext", "Сколько будет 10 + 10?", 0},
         {"estext", "y luego", 0},
+        {"thtext", "มีแกะ 17 ตัว หนีไปหมดยกเว้น 9 ตัว", 2},
+        {"thtext", "มีแกะ 17\u00a0ตัว อีก 10\u00a0ชั่วโมง", 0},
+        // A number before a sign, or at the end, has no word to keep.
+        {"thtext", "ถ้า 1 = 10", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(typography_faults(c.column, c.text).size(), c.faults) << c.column << ": " << c.text;
@@ -70,15 +74,19 @@ TEST(TextRules, TheGlossaryParsesAndItsNeverFormsAreFoundInAnyCase) {
         "# Localization\n\n## Glossary\n\nIntro.\n\n### Russian (`rtext`)\n\n"
         "| Thing | Word | Never | Label |\n|---|---|---|---|\n"
         "| Hint button | Совет | подсказ | `TopBar/hintButton/Label` |\n"
+        "| Skins button | Скины | | `menu_SkinButton/Label`, `play_SkinButton/Label` |\n"
         "| tap | нажми | коснись, касани | |\n\n## Checks\n\n| not | a | glossary | row |\n";
     std::string error;
     const std::optional<Glossary> g = parse_glossary(doc, &error);
     ASSERT_TRUE(g) << error;
     ASSERT_EQ(g->size(), 1u);
     const std::vector<GlossaryTerm>& terms = g->at("rtext");
-    ASSERT_EQ(terms.size(), 2u);
-    EXPECT_EQ(terms[0].label, "TopBar/hintButton/Label");
-    EXPECT_EQ(terms[1].never, (std::vector<std::string>{"коснись", "касани"}));
+    ASSERT_EQ(terms.size(), 3u);
+    EXPECT_EQ(terms[0].labels, std::vector<std::string>{"TopBar/hintButton/Label"});
+    EXPECT_EQ(terms[1].labels,
+              (std::vector<std::string>{"menu_SkinButton/Label", "play_SkinButton/Label"}));
+    EXPECT_EQ(terms[2].never, (std::vector<std::string>{"коснись", "касани"}));
+    EXPECT_TRUE(terms[2].labels.empty());
 
     EXPECT_EQ(glossary_faults(terms, "Лампочка на кнопке ПОДСКАЗКИ.").size(), 1u);
     EXPECT_EQ(glossary_faults(terms, "Открываются Касанием.").size(), 1u);

@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         WholeCase{"Thai level 8", "th", "อุ๊ย ป๊อปอัป! ผ่านมันไปให้ได้เพื่อจบเลเวลนี้",
                   {"ผ่าน", "เพื่อ", "เลเวล"}},
         WholeCase{"Thai level 14", "th", "หน้าต่างเป็นฝ้าไปหมด ใครอยู่ข้างนอกนะ?",
-                  {"หน้าต่าง", "ข้าง", "นอก", "อยู่"}},
+                  {"หน้าต่าง", "ข้างนอก", "อยู่"}},
+        WholeCase{"Thai level 14 pass", "th", "โป๊ก! ข้างนอกไม่มีรูให้หลบแล้ว", {"ข้างนอก", "หลบ"}},
         WholeCase{"Thai level 1 hint", "th", "นึกถึงสัตว์ตัวจริงสิ ช้างชนะเสมอ ต่อให้วาดตัวเล็กแค่ไหนก็ตาม",
                   {"สัตว์", "จริง", "ช้าง", "ชนะ", "เสมอ", "เล็ก", "แค่", "ไหน"}},
         WholeCase{"Thai level 31 hint", "th",
@@ -178,6 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"เห", "มื", "อน"}, true},
         LinesCase{"a short last word keeps company", "en", "how many hairs on his cap?", 22,
                   {"how many hairs on ", "his cap?"}, false},
+        // ข้างหน้า "in front" is kept whole, but not where หน้า is the start of หน้าต่าง "window".
+        LinesCase{"Thai beside the window", "th", "อยู่ข้างหน้าต่าง", 8, {"อยู่ข้าง", "หน้าต่าง"},
+                  false},
+        LinesCase{"Thai in front", "th", "อยู่ข้างหน้าบ้าน", 12, {"อยู่", "ข้างหน้าบ้าน"}, false},
         LinesCase{"Thai between dictionary words", "th", "ผ่านมันไปให้ได้เพื่อจบเลเวลนี้", 12,
                   {"ผ่านมันไปให้", "ได้เพื่อจบ", "เลเวลนี้"}, false}),
     [](const testing::TestParamInfo<LinesCase>& info) { return "case" + std::to_string(info.index); });

@@ -141,6 +141,10 @@ TEST_F(TextShaperTest, KeysChooseWeightAndMirrorUse) {
     EXPECT_TRUE(fonts_->key_info("thai").bold);
     TextLayout bold = shape("Go", "sans-bold");
     EXPECT_TRUE(bold.lines[0].runs[0].face->bold);
+    // Arabic labels are bold like every other language's UI type.
+    TextLayout arabic = shape("الجوائز", "arabic-mirror");
+    EXPECT_EQ(arabic.lines[0].runs[0].face->family, "Noto Sans Arabic");
+    EXPECT_TRUE(arabic.lines[0].runs[0].face->bold);
 }
 
 TEST_F(TextShaperTest, DevanagariFormsConjuncts) {
