@@ -25,20 +25,20 @@ public:
 
     void start() override {
         DoorLevel::start();
-        _initQqPos = home_of(qq);
-        _initDzPos = home_of(dz);
-        _initCzPos = home_of(cz);
+        _initQqPos = AnchoredOf(qq);
+        _initDzPos = AnchoredOf(dz);
+        _initCzPos = AnchoredOf(cz);
     }
 
-    void onDzDragEnd() { snap_back(dz.get(), _initDzPos); }
-    void onCzDragEnd() { snap_back(cz.get(), _initCzPos); }
+    void onDzDragEnd() { SnapBack(dz, _initDzPos); }
+    void onCzDragEnd() { SnapBack(cz, _initCzPos); }
 
     void onQqDragEnd() {
         GameObject* balloon = qq.get();
         GameObject* hand = tar.get();
         if (isPassed || !balloon || !hand) return;
         if (_calDis(balloon, hand) >= kInHandSq) {
-            snap_back(balloon, _initQqPos);
+            SnapBack(balloon, _initQqPos);
             return;
         }
         // Leaving now would drop her mid-air; the shell lets back work again at the pass, and

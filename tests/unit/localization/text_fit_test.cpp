@@ -171,7 +171,7 @@ TEST_P(TextFit, TheMainScenesLabelsFit) {
     // every screen a player meets first must have been among those measured.
     const std::string expected[] = {
         "gamePlayPnl/TopBar/hintButton/Label", "gamePlayPnl/TopBar/Skip_Button/Label",
-        "gameMenuPnl/playButton/Label",        "gameMenuPnl/chaButton/Label",
+        "gameMenuPnl/playButton/Label",        "Canvas/gameMenuPnl/chaButton/Label",
         "gamePassPanel/Card/nextButton/Label", "hintPanel/Card/Banner/Title",
         "skipPanel/Card/yesButton/Label",      "storePanel/TitleBar/Title",
     };
@@ -183,6 +183,38 @@ TEST_P(TextFit, TheMainScenesLabelsFit) {
                                                         label) == 0;
                                 }))
             << label << " was not measured";
+}
+
+// The buttons a player reads on every level and on the menu keep their words near the English
+// size, so that no language's button reads as an afterthought beside its neighbours.
+TEST_P(TextFit, TheEverydayButtonsReadNearTheEnglishSize) {
+    constexpr float kMostBelowEnglish = 6;
+    const char* const buttons[] = {
+        "gamePlayPnl/TopBar/play_SkinButton/Label", "gamePlayPnl/TopBar/hintButton/Label",
+        "gamePlayPnl/TopBar/Skip_Button/Label",     "gameMenuPnl/levelButton/Label",
+        "gameMenuPnl/chaButton/Label",
+    };
+    for (const char* path : buttons) {
+        const std::string suffix = std::string("/") + path;
+        GameObject* g = nullptr;
+        for_each_object(*engine.scene().root(), [&](GameObject& o) {
+            const std::string at = o.path();
+            if (at.size() >= suffix.size() &&
+                at.compare(at.size() - suffix.size(), suffix.size(), suffix) == 0)
+                g = &o;
+        });
+        ASSERT_NE(g, nullptr) << path;
+        Text* label = g->get_component<Text>();
+        LgTransfer* lg = g->get_component<LgTransfer>();
+        ASSERT_TRUE(label && lg) << path;
+        lg->languageText = label;
+        lg->TransferUI();
+        const TextLayout layout = expect_fits(*label, path);
+        EXPECT_GE(layout.font_size + kMostBelowEnglish, float(lg->eSize))
+            << GetParam() << ": " << path << " \"" << label->text << "\" is drawn at "
+            << layout.font_size << " beside English's " << lg->eSize
+            << ": give it a shorter word or more room";
+    }
 }
 
 TEST_P(TextFit, TheLevelLabelFits) {

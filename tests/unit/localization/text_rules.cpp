@@ -133,6 +133,23 @@ void slavic_faults(const std::u32string& s, std::vector<TextFault>& out) {
     }
 }
 
+// Thai counts with a classifier or a unit after the number (17 ตัว, 10 ชั่วโมง, 1 กก.), which a
+// line must not leave behind on the next line; as in Russian, the number keeps the word after
+// it, whatever that word is.
+void thai_faults(const std::u32string& s, std::vector<TextFault>& out) {
+    const auto thai_letter = [](char32_t c) { return c >= U'\u0E01' && c <= U'\u0E4E'; };
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (!is_digit(s[i]) || (i > 0 && is_digit(s[i - 1]))) continue;
+        size_t end = i;
+        while (end < s.size() && is_digit(s[end])) ++end;
+        if (end + 1 < s.size() && s[end] == U' ' && thai_letter(s[end + 1]))
+            out.push_back({"number " + encode(s.substr(i, end - i)) +
+                               " not bound to its classifier or unit",
+                           excerpt(s, i)});
+        i = end;
+    }
+}
+
 // Words every language writes as English does: the OK of the game's OK buttons, the game's
 // name and the units of a weight.
 const std::set<std::u32string>& shared_words() {
@@ -192,6 +209,7 @@ std::vector<TextFault> typography_faults(std::string_view column, std::string_vi
     const std::u32string s = decode(text);
     if (column == "ftext") french_faults(s, out);
     if (column == "rtext" || column == "uktext" || column == "potext") slavic_faults(s, out);
+    if (column == "thtext") thai_faults(s, out);
     return out;
 }
 

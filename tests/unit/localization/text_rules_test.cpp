@@ -32,6 +32,10 @@ TEST(TextRules, TypographyFlagsPlainSpacesAndPassesNoBreakOnes) {
         {"uktext", "пір'я й ще", 1},
         {"rtext", "Сколько будет 10 + 10?", 0},
         {"estext", "y luego", 0},
+        {"thtext", "มีแกะ 17 ตัว หนีไปหมดยกเว้น 9 ตัว", 2},
+        {"thtext", "มีแกะ 17\u00a0ตัว อีก 10\u00a0ชั่วโมง", 0},
+        // A number before a sign, or at the end, has no word to keep.
+        {"thtext", "ถ้า 1 = 10", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(typography_faults(c.column, c.text).size(), c.faults) << c.column << ": " << c.text;
