@@ -15,6 +15,7 @@
 #include "app/game_host.h"
 #include "platform/backend/headless/headless_front_end.h"
 #include "platform/base/log.h"
+#include "platform/backend/sdl/font_catalog.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/backend/sdl/window_front_end.h"
 #include "platform/backend/sdl/window_keys.h"
@@ -249,6 +250,8 @@ int main(int argc, char** argv) {
         return usage_error("--screenshot expects a file name ending in .png, got \"" +
                            cl.screenshot + "\"");
     options.screenshot_after = cl.screenshot;
+    // Whatever will draw reads fontconfig's configuration beside the game's own load.
+    if (!cl.screenshot.empty() || !cl.demo.empty() || !cl.headless) wz::FontCatalog::preload();
     options.data_dir = cl.data_dir;
     options.record = cl.record;
     if (!cl.record.empty() && (!cl.demo.empty() || cl.play.size() > 1))

@@ -11,9 +11,10 @@ namespace wz::game {
 // Holds(Vec3). The first reading that holds latches the level and calls its Correct: at once,
 // or after the level's kCorrectDelay when it has one, as a delayed call that dies with the
 // level. A level with a Caught() step runs it at the latch, so the scene can answer the pose
-// while the delay runs.
-template <class Level>
-class PoseLevel : public ComponentOf<Level, LevelScript> {
+// while the delay runs. `Base` is the shape the level stands on otherwise: a plain level
+// script, or a MarkedLevel for one with the shared marks.
+template <class Level, class Base = ComponentOf<Level, LevelScript>>
+class PoseLevel : public Base {
 public:
     void start() override { this->StartContract(); }
 

@@ -1,13 +1,11 @@
 // Level 60: crack the eggs without touching them: shake the box they sit in.
 #include "core/level_script.h"
-#include "platform/engine.h"
-#include "platform/input/input.h"
 #include "toolkit/shake.h"
 #include "ui/ui_manager.h"
 
 namespace wz::game {
 
-class Level60 : public ComponentOf<Level60, LevelScript> {
+class Level60 : public ShakeLevel<Level60> {
 public:
     // The eggs crack a moment after the shake; the pass comes later still.
     static constexpr float kCrackSeconds = 0.6f;
@@ -17,18 +15,6 @@ public:
     Ref<GameObject> eggs;
     Ref<GameObject> eggs_Cracked;
     Ref<GameObject> box_Cracked;
-    float vibrator = kShakeThreshold;
-
-    void start() override {
-        if (!StartContract()) return;
-        if (IsIpad()) vibrator = kIpadShakeThreshold;
-    }
-
-    void update(float) override {
-        if (isPassed) return;
-        const Vec3 a = engine()->input().acceleration();
-        if (is_shake(a, vibrator)) Correct();
-    }
 
     void Correct() {
         isPassed = true;
@@ -52,13 +38,11 @@ private:
 };
 
 void register_Level60(TypeRegistry& r) {
-    r.add<Level60>("Level60")
-        .base<LevelScript>()
+    register_shake_level(r.add<Level60>("Level60"))
         .field("correct", &Level60::correct)
         .field("eggs", &Level60::eggs)
         .field("eggs_Cracked", &Level60::eggs_Cracked)
         .field("box_Cracked", &Level60::box_Cracked)
-        .field("vibrator", &Level60::vibrator)
         .handler("Correct", &Level60::Correct);
 }
 

@@ -1,13 +1,11 @@
 // Level 90: the flower is frozen in a block of ice; shake the phone to melt it.
 #include "core/level_script.h"
-#include "platform/engine.h"
-#include "platform/input/input.h"
 #include "toolkit/shake.h"
 #include "ui/ui_manager.h"
 
 namespace wz::game {
 
-class Level90 : public ComponentOf<Level90, LevelScript> {
+class Level90 : public ShakeLevel<Level90> {
 public:
     // The cloud clears at once; the ice melts a moment later.
     static constexpr float kMeltSeconds = 0.5f;
@@ -17,20 +15,11 @@ public:
     Ref<GameObject> water;
     Ref<GameObject> ice;
     Ref<GameObject> cloud;
-    float vibrator = kShakeThreshold;
 
-    void start() override {
-        if (!StartContract()) return;
-        if (IsIpad()) vibrator = kIpadShakeThreshold;
-    }
-
-    void update(float) override {
-        if (isPassed) return;
-        const Vec3 a = engine()->input().acceleration();
-        if (is_shake(a, vibrator)) {
-            isPassed = true;
-            Correct();
-        }
+    // Correct leaves the latch alone, so the shake takes it.
+    void Shaken() {
+        isPassed = true;
+        Correct();
     }
 
     void Correct() {
@@ -54,13 +43,11 @@ private:
 };
 
 void register_Level90(TypeRegistry& r) {
-    r.add<Level90>("Level90")
-        .base<LevelScript>()
+    register_shake_level(r.add<Level90>("Level90"))
         .field("correct", &Level90::correct)
         .field("water", &Level90::water)
         .field("ice", &Level90::ice)
         .field("cloud", &Level90::cloud)
-        .field("vibrator", &Level90::vibrator)
         .handler("Correct", &Level90::Correct);
 }
 

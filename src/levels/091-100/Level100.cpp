@@ -1,21 +1,13 @@
 // Level 100: the lemons hold fast until the tree has been shaken five times; then one drops
 // and turns out to be an elf.
 #include "core/level_script.h"
-#include "platform/anim/tween.h"
 #include "platform/anim/tween_animation.h"
-#include "platform/engine.h"
-#include "ui/ui_manager.h"
+#include "toolkit/lemon_elf.h"
 
 namespace wz::game {
 
 class Level100 : public ComponentOf<Level100, LevelScript> {
 public:
-    static constexpr float kFallY = -376.f;
-    static constexpr float kFallSeconds = 0.8f;
-    static constexpr float kPuffSeconds = 0.5f;
-    // The pass comes this long after the fifth shake, however far the elf's entrance has got.
-    static constexpr float kPassDelay = 3.f;
-
     Ref<GameObject> correct;
     Ref<GameObject> lemon;
     Ref<GameObject> smoke;
@@ -23,10 +15,7 @@ public:
     Ref<GameObject> lemonElf;
     int clickNum = 5;  // shakes still needed
 
-    void start() override {
-        isPassed = false;
-        StartContract();
-    }
+    void start() override { StartContract(); }
 
     void OnTreeClicked() {
         --clickNum;
@@ -41,33 +30,9 @@ public:
     void Correct() {
         if (isPassed || Discarded()) return;
         isPassed = true;
-        if (UIManager* ui = UIManager::instance.get()) ui->DoVibrate(kHapticSuccess);
-        if (GameObject* l = lemon.get()) {
-            l->set_active(true);
-            engine()->tweens().move_anchored_y(l, kFallY, kFallSeconds).owner(this).on_complete(
-                [this] { puff(); });
-        } else {
-            puff();
-        }
-        After(kPassDelay, [this] { LevelPass(); });
-    }
-
-private:
-    void puff() {
-        GameObject* s = smoke.get();
-        if (!s) {
-            reveal_elf();
-            return;
-        }
-        engine()->tweens().scale(s, 1.f, kPuffSeconds).owner(this).on_complete([this] {
-            reveal_elf();
-        });
-    }
-
-    void reveal_elf() {
-        if (GameObject* s = smoke.get()) s->set_active(false);
-        for (const Ref<GameObject>* shown : {&lemonElf, &correct})
-            if (GameObject* g = shown->get()) g->set_active(true);
+        // Here the lemon stays where it fell.
+        LemonElf{lemon, smoke, lemonElf, correct, /*lemon_goes=*/false}.enter(*this);
+        Succeed(nullptr, LemonElf::kPassDelay, PassBy::Timer);
     }
 };
 

@@ -61,18 +61,11 @@ void TriplePressLevel::Tap(const Ref<GameObject>& thing, const Ref<GameObject>& 
 
 void register_hands_on_types(TypeRegistry& r) {
     if (r.find(std::type_index(typeid(HandsOnLevel)))) return;
-    r.add<HandsOnLevel>("HandsOnLevel")
-        .base<LevelScript>()
-        .field("correct", &HandsOnLevel::correct)
-        .field("wrong", &HandsOnLevel::wrong)
+    register_marked_level<HandsOnLevel>(r.add<HandsOnLevel>("HandsOnLevel"))
         .field("isClick", &HandsOnLevel::isClick)
         .field("isMoved", &HandsOnLevel::isMoved)
-        .handler("Correct", &HandsOnLevel::Correct)
-        .handler("Wrong", &HandsOnLevel::Wrong)
-        .handler("onNoUseClk", &HandsOnLevel::onNoUseClk)
         .handler("OnDragEnd", &HandsOnLevel::OnDragEnd)
-        .handler("showCorrect", &HandsOnLevel::showCorrect)
-        .handler("showWrong", &HandsOnLevel::showWrong);
+        .handler("showCorrect", &HandsOnLevel::showCorrect);
     r.add<TriplePressLevel>("TriplePressLevel")
         .base<HandsOnLevel>()
         .field("aa", &TriplePressLevel::aa)

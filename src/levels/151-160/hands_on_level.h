@@ -5,35 +5,26 @@
 #include "core/level_script.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
+#include "toolkit/marked_level.h"
 
 namespace wz::game {
 
-// Taps on decoys and drops of decoys say wrong until the level is won; the right answer shows
-// `correct`, and the pass follows a second later. The pass is latched in every level of the
-// batch: some answers can be given twice in one frame (the third finger and a layout's
-// animation), and a second report would credit the level twice.
-class HandsOnLevel : public LevelScript {
+// The marks and the decoy taps are the MarkedLevel's; drops of decoys say wrong too until the
+// level is won. The right answer shows `correct`, and the pass follows a second later. The pass
+// is latched in every level of the batch: some answers can be given twice in one frame (the
+// third finger and a layout's animation), and a second report would credit the level twice.
+class HandsOnLevel : public MarkedLevel<HandsOnLevel> {
 public:
     static constexpr float kPassDelay = 1.f;
-    static constexpr float kWrongSeconds = 0.4f;
 
-    Ref<GameObject> correct;
-    Ref<GameObject> wrong;
     bool isClick = false;
     bool isMoved = false;
 
-    void start() override { StartContract(); }
-
     void Correct();
-    void Wrong() { ShowWrong(wrong.get(), kWrongSeconds, /*to_front=*/true); }
-    void onNoUseClk() {
-        if (!isPassed) Wrong();
-    }
     void OnDragEnd() {
         if (!isPassed && DropIsWrong()) Wrong();
     }
     void showCorrect() { Correct(); }
-    void showWrong() { Wrong(); }
 
 protected:
     // A thing's anchored position, as the levels record homes (z = 0).

@@ -21,7 +21,7 @@ public:
 
 protected:
     void update(float) override {
-        if (!isPassed && !_isMoveOut && _calDis(earphone, orgPos) > kOutSq) {
+        if (!isPassed && !_isMoveOut && SquaredDistance(earphone, orgPos) > kOutSq) {
             _isMoveOut = true;
             WakeUp();
             showCorrect(kWakeDelay);

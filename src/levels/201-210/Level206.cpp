@@ -25,7 +25,7 @@ public:
 
     void onShitDragEnd() {
         if (isPassed || _isShit) return;
-        if (_calDis(shit, tar) >= kNearSq) {
+        if (SquaredDistance(shit, tar) >= kNearSq) {
             SnapBack(shit, _initShitPos);
             return;
         }

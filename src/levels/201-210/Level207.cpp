@@ -38,7 +38,7 @@ public:
 protected:
     void update(float) override {
         // Tested while the finger still holds them: they work the moment they reach his ears.
-        if (!isPassed && !_isSdt && _calDis(earphone, tar) < kNearSq) {
+        if (!isPassed && !_isSdt && SquaredDistance(earphone, tar) < kNearSq) {
             _isSdt = true;
             Show(z2, false);
             Show(round, true);

@@ -41,7 +41,7 @@ protected:
 
 private:
     void Drop(const Ref<GameObject>& dropped, bool at_once) {
-        if (isPassed || _calDis(y1, y2) >= kNearSq) return;
+        if (isPassed || SquaredDistance(y1, y2) >= kNearSq) return;
         _isRain = true;
         for (const Ref<GameObject>& r : rains) Show(r, true);
         Show(y1, false);

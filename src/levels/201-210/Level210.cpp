@@ -1,7 +1,7 @@
 // Level 210: the cannon is useless until the burning match is put to its fuse; the bang wakes
 // him.
+#include "core/game_hooks.h"
 #include "levels/201-210/sleeper_level.h"
-#include "ui/ui_manager.h"
 
 namespace wz::game {
 
@@ -50,7 +50,7 @@ public:
         }
         // Once the fuse burns, back stays in the level until the bang; the shell gives it
         // back when any level is made, so leaving by skip meanwhile does not lose it.
-        UIManager::canBack = false;
+        if (const auto& lock = game_hooks().set_can_back) lock(false);
         f->set_active(false);
         if (GameObject* spark = fuse->child(0)) spark->set_active(true);
         engine()

@@ -1,5 +1,5 @@
 // The shape the first challenge set shares: a sleeper to wake (sleep marks go, an awake face
-// shows), a success that comes a moment after the deed, and the developer's Q key.
+// shows), the ringing alarm, and the developer's Q key.
 #pragma once
 
 #include "core/level_script.h"
@@ -8,45 +8,25 @@
 #include "platform/input/input.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/graphic.h"
+#include "toolkit/marked_level.h"
 
 namespace wz::game {
 
-// showCorrect latches at once and shows the tick `delay` seconds later, so a second answer in
-// that window (a second drop, tap or key) changes nothing. The tick comes in front of the
-// scene and the pass follows 1.5 s after it, on timers that die with the level. Wrong flashes
-// the cross in front for 0.4 s; taps on decoys ask for it only while the level is unsolved.
+// The answer, the marks and the drags that go home are the DelayedTickLevel's; the tick follows
+// the answer by the level's delay and the pass follows the tick by 1.5 s.
 template <class Level>
-class SleeperLevel : public ComponentOf<Level, LevelScript> {
+class SleeperLevel : public DelayedTickLevel<Level> {
 public:
     static constexpr float kPassDelay = 1.5f;
-    // A dropped thing that may not stay slides home this fast.
-    static constexpr float kSnapBackSeconds = 0.1f;
     // Closer than 100 units: the squared anchored distance the levels test against.
     static constexpr float kNearSq = 10000;
 
-    Ref<GameObject> correct;
-    Ref<GameObject> wrong;
     Ref<GameObject> halfHead, wakeHead;
     Ref<GameObject> zz, z1, z2, z3;
     Ref<GameObject> vib;
     // Seconds per half pulse of the ringing marks; read at the start of each half.
     float _spd = 0.5f;
 
-    void start() override { this->StartContract(); }
-
-    void showCorrect(float delay) {
-        if (this->isPassed) return;
-        this->isPassed = true;
-        this->After(delay, [this] { Correct(); });
-    }
-    void Correct() { this->Succeed(correct.get(), kPassDelay, PassBy::Timer, /*to_front=*/true); }
-    void Wrong() {
-        this->ShowWrong(wrong.get(), LevelScript::kWrongMarkSeconds, /*to_front=*/true);
-    }
-    void showWrong() { Wrong(); }
-    void onNoUseClk() {
-        if (!this->isPassed) Wrong();
-    }
     // Controls the layout wires to nothing in this set still need a handler to name.
     void onStartBtnClk() {}
 
@@ -55,32 +35,17 @@ protected:
     void QuickPassKey() {
         if (this->isPassed || !this->engine()->input().key_down("Q")) return;
         this->isPassed = true;
-        Correct();
+        this->Correct();
     }
 
     // The alarm's marks fade in and out for as long as the level lives.
     void StartPulse() { Pulse(1.f); }
 
-    static void Show(const Ref<GameObject>& o, bool on) {
-        if (GameObject* g = o.get()) g->set_active(on);
-    }
-    static Vec2 AnchoredOf(const Ref<GameObject>& o) {
-        const GameObject* g = o.get();
-        return g ? g->rect().anchored_position() : Vec2{};
-    }
-    // The squared distance of two elements' anchored positions.
-    static float _calDis(const Ref<GameObject>& a, const Ref<GameObject>& b) {
-        return (AnchoredOf(a) - AnchoredOf(b)).sqr_length();
-    }
-    void SnapBack(const Ref<GameObject>& o, Vec2 home) {
-        if (GameObject* g = o.get())
-            this->engine()->tweens().move_anchored(g, home, kSnapBackSeconds).owner(this);
-    }
     // Every sleep mark off and the awake face on.
     void WakeUp() {
-        for (const Ref<GameObject>* mark : {&zz, &z1, &z2, &z3}) Show(*mark, false);
-        Show(halfHead, false);
-        Show(wakeHead, true);
+        for (const Ref<GameObject>* mark : {&zz, &z1, &z2, &z3}) this->Show(*mark, false);
+        this->Show(halfHead, false);
+        this->Show(wakeHead, true);
     }
 
 private:
@@ -115,10 +80,7 @@ TypeRegistry::Builder<Level> register_sleeper_level(TypeRegistry::Builder<Level>
                                                     unsigned parts) {
     using Base = SleeperLevel<Level>;
     using Object = Ref<GameObject> Level::*;
-    using Step = void (Level::*)();
-    b.template base<LevelScript>()
-        .field("correct", static_cast<Object>(&Base::correct))
-        .field("wrong", static_cast<Object>(&Base::wrong));
+    register_delayed_tick_level(b);
     const struct {
         unsigned part;
         const char* name;
@@ -133,12 +95,7 @@ TypeRegistry::Builder<Level> register_sleeper_level(TypeRegistry::Builder<Level>
     for (const auto& p : pictures)
         if (parts & p.part) b.field(p.name, p.field);
     if (parts & kVib) b.field("_spd", static_cast<float Level::*>(&Base::_spd));
-    b.handler("showCorrect", static_cast<void (Level::*)(float)>(&Base::showCorrect))
-        .handler("Correct", static_cast<Step>(&Base::Correct))
-        .handler("Wrong", static_cast<Step>(&Base::Wrong))
-        .handler("showWrong", static_cast<Step>(&Base::showWrong))
-        .handler("onNoUseClk", static_cast<Step>(&Base::onNoUseClk))
-        .handler("onStartBtnClk", static_cast<Step>(&Base::onStartBtnClk));
+    b.handler("onStartBtnClk", static_cast<void (Level::*)()>(&Base::onStartBtnClk));
     return b;
 }
 

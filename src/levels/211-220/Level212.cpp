@@ -16,14 +16,14 @@ public:
 
     void start() override {
         DoorLevel::start();
-        _initKeyPos = home_of(key);
+        _initKeyPos = AnchoredOf(key);
     }
 
     void onKeyDragEnd() {
         GameObject* k = key.get();
         if (!k) return;
         if (isPassed || _calDis(k, tar.get()) >= kInLockSq) {
-            snap_back(k, _initKeyPos);
+            SnapBack(k, _initKeyPos);
             return;
         }
         k->set_active(false);

@@ -1,7 +1,7 @@
 // Level 213: the girl wants to fly; of the things lying about, only the balloon takes her up.
+#include "core/game_hooks.h"
 #include "levels/211-220/door_level.h"
 #include "platform/gestures/quick_drag.h"
-#include "ui/ui_manager.h"
 
 namespace wz::game {
 
@@ -25,25 +25,25 @@ public:
 
     void start() override {
         DoorLevel::start();
-        _initQqPos = home_of(qq);
-        _initDzPos = home_of(dz);
-        _initCzPos = home_of(cz);
+        _initQqPos = AnchoredOf(qq);
+        _initDzPos = AnchoredOf(dz);
+        _initCzPos = AnchoredOf(cz);
     }
 
-    void onDzDragEnd() { snap_back(dz.get(), _initDzPos); }
-    void onCzDragEnd() { snap_back(cz.get(), _initCzPos); }
+    void onDzDragEnd() { SnapBack(dz, _initDzPos); }
+    void onCzDragEnd() { SnapBack(cz, _initCzPos); }
 
     void onQqDragEnd() {
         GameObject* balloon = qq.get();
         GameObject* hand = tar.get();
         if (isPassed || !balloon || !hand) return;
         if (_calDis(balloon, hand) >= kInHandSq) {
-            snap_back(balloon, _initQqPos);
+            SnapBack(balloon, _initQqPos);
             return;
         }
         // Leaving now would drop her mid-air; the shell lets back work again at the pass, and
         // whatever level comes next, skipped to or not, starts with it working.
-        UIManager::canBack = false;
+        if (const auto& lock = game_hooks().set_can_back) lock(false);
         if (QuickDrag* drag = balloon->get_component<QuickDrag>()) drag->set_enabled(false);
         engine()
             ->tweens()

@@ -32,14 +32,14 @@ public:
 
     void start() override {
         DoorLevel::start();
-        _initHuPos = home_of(hu);
+        _initHuPos = AnchoredOf(hu);
     }
 
     void onHuDragEnd() {
         GameObject* can = hu.get();
         if (!can) return;
         if (_pouring || can->rect().anchored_position().y <= kPourAboveY) {
-            if (!_pouring) snap_back(can, _initHuPos);
+            if (!_pouring) SnapBack(can, _initHuPos);
             return;
         }
         // One pour: a second drop while the can is still on its way counts for nothing.
@@ -70,7 +70,7 @@ private:
     void Grow() {
         if (GameObject* w = water.get()) w->set_active(false);
         if (GameObject* can = hu.get()) {
-            snap_back(can, _initHuPos);
+            SnapBack(can, _initHuPos);
             engine()->tweens().rotate(can, {0, 0, 0}, kUprightSeconds).owner(this);
         }
         if (GameObject* g = grass.get()) g->set_active(false);

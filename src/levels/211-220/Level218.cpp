@@ -22,7 +22,7 @@ public:
 
     void start() override {
         DoorLevel::start();
-        _initYiPos = home_of(yi);
+        _initYiPos = AnchoredOf(yi);
     }
 
     void onYiDragEnd() {
@@ -30,7 +30,7 @@ public:
         GameObject* him = ren.get();
         if (!coat || !him) return;
         if (_calDis(coat, him) >= kOnHimSq) {
-            snap_back(coat, _initYiPos);
+            SnapBack(coat, _initYiPos);
             return;
         }
         coat->set_active(false);

@@ -35,7 +35,7 @@ public:
         GameObject* w = wenzi.get();
         if (!w || poses.empty()) return;
         _isMove = true;
-        const Vec2 to = Anchored(poses[size_t(_num) % poses.size()]);
+        const Vec2 to = AnchoredOf(poses[size_t(_num) % poses.size()]);
         engine()->tweens().move_anchored(w, to, _dur).owner(this).on_complete([this] {
             _isMove = false;
         });

@@ -25,9 +25,9 @@ public:
     Vec2 _initPzPos, _initZzPos, _initPwPos;
 
     void Init() {
-        _initPzPos = Anchored(pz);
-        _initZzPos = Anchored(zz);
-        _initPwPos = Anchored(pw);
+        _initPzPos = AnchoredOf(pz);
+        _initZzPos = AnchoredOf(zz);
+        _initPwPos = AnchoredOf(pw);
     }
 
     void onPzDragEnd() { SnapBack(pz, _initPzPos); }
@@ -48,7 +48,7 @@ public:
         if (!can) return;
         Ref<GameObject> mark = *marks[size_t(k)];
         Ref<GameObject> next = k + 1 < kSprays ? *marks[size_t(k + 1)] : Ref<GameObject>{};
-        engine()->tweens().move_anchored(can, Anchored(mark), kToSpotSeconds).owner(this).on_complete(
+        engine()->tweens().move_anchored(can, AnchoredOf(mark), kToSpotSeconds).owner(this).on_complete(
             [this, k, mark, next] {
                 Show(pwt, true);
                 After(kPuffSeconds, [this, k, mark, next] { Puffed(k, mark, next); });
@@ -66,7 +66,7 @@ private:
         }
         GameObject* w = wenzi.get();
         if (!w) return;
-        engine()->tweens().move_anchored(w, Anchored(next), kMosquitoFleeSeconds).owner(this).on_complete(
+        engine()->tweens().move_anchored(w, AnchoredOf(next), kMosquitoFleeSeconds).owner(this).on_complete(
             [this, k] {
                 SnapBack(pw, _initPwPos, [this, k] {
                     _posNum = k + 1;

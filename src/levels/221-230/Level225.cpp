@@ -16,8 +16,8 @@ public:
     bool _isYou = false;
 
     void Init() {
-        _initZuoPos = Anchored(zuo);
-        _initYouPos = Anchored(you);
+        _initZuoPos = AnchoredOf(zuo);
+        _initYouPos = AnchoredOf(you);
     }
 
     void onZuoTrg() { Touch(_isZuo, true); }
@@ -45,7 +45,7 @@ private:
         mine = false;
         if (other_held) return;
         if (GameObject* w = wenzi.get())
-            engine()->tweens().move_anchored(w, Anchored(other), kDodgeSeconds).owner(this);
+            engine()->tweens().move_anchored(w, AnchoredOf(other), kDodgeSeconds).owner(this);
         SnapBack(hand, home);
     }
 };

@@ -33,7 +33,7 @@ public:
         Show(dz, false);
         _isXixue = true;
         if (GameObject* w = wenzi.get())
-            engine()->tweens().move_anchored(w, Anchored(tar), kToBiteSeconds).owner(this);
+            engine()->tweens().move_anchored(w, AnchoredOf(tar), kToBiteSeconds).owner(this);
     }
 
     void onWzClk() {

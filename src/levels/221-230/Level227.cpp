@@ -22,7 +22,7 @@ public:
     bool _isOpen = false;
     Vec2 _initPzPos;
 
-    void Init() { _initPzPos = Anchored(pz); }
+    void Init() { _initPzPos = AnchoredOf(pz); }
 
     void onSwithClk() {
         _isOpen = true;

@@ -3,11 +3,12 @@
 #include "core/level_script.h"
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
+#include "toolkit/marked_level.h"
 #include "toolkit/pose_level.h"
 
 namespace wz::game {
 
-class Level228 : public PoseLevel<Level228> {
+class Level228 : public PoseLevel<Level228, MarkedLevel<Level228>> {
 public:
     // Accelerometer y above this is the phone upside down.
     static constexpr float kUpsideDownY = 0.7f;
@@ -16,8 +17,6 @@ public:
     static constexpr float kHomeY = 193.f;
     static constexpr float kDropSeconds = 0.2f;
 
-    Ref<GameObject> correct;
-    Ref<GameObject> wrong;
     Ref<GameObject> wang;     // the web
     Ref<GameObject> zhizhu;   // the spider
 
@@ -29,23 +28,12 @@ public:
     }
 
     void Correct() { Succeed(correct.get(), kPassDelay, PassBy::Timer, /*to_front=*/true); }
-    void Wrong() { ShowWrong(wrong.get(), kWrongMarkSeconds, /*to_front=*/true); }
-    void onNoUseClk() {
-        if (!isPassed) Wrong();
-    }
 };
 
 void register_Level228(TypeRegistry& r) {
-    r.add<Level228>("Level228")
-        .base<LevelScript>()
-        .field("correct", &Level228::correct)
-        .field("wrong", &Level228::wrong)
+    register_marked_level<Level228>(r.add<Level228>("Level228"))
         .field("wang", &Level228::wang)
-        .field("zhizhu", &Level228::zhizhu)
-        .handler("Correct", &Level228::Correct)
-        .handler("Wrong", &Level228::Wrong)
-        .handler("showWrong", &Level228::Wrong)
-        .handler("onNoUseClk", &Level228::onNoUseClk);
+        .field("zhizhu", &Level228::zhizhu);
 }
 
 }  // namespace wz::game

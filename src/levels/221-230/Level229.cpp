@@ -24,9 +24,9 @@ public:
     bool _isB1Move = false, _isB2Move = false, _isB3Move = false;
 
     void Init() {
-        _initB1Pos = Anchored(b1);
-        _initB2Pos = Anchored(b2);
-        _initB3Pos = Anchored(b3);
+        _initB1Pos = AnchoredOf(b1);
+        _initB2Pos = AnchoredOf(b2);
+        _initB3Pos = AnchoredOf(b3);
         Patrol(wenzi, [this] { return isPassed; }, 0.f);
     }
 

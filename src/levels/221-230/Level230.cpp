@@ -24,8 +24,8 @@ public:
     bool _isB4 = false;
 
     void Init() {
-        _initB1Pos = Anchored(b1);
-        _initB3Pos = Anchored(b3);
+        _initB1Pos = AnchoredOf(b1);
+        _initB3Pos = AnchoredOf(b3);
     }
 
     void onB1DragEnd() { Stack(b1, _initB1Pos); }
@@ -50,7 +50,7 @@ private:
             SnapBack(box, home);
             return;
         }
-        engine()->tweens().move_anchored(b, Anchored(b2), kStackSeconds).owner(this).on_complete(
+        engine()->tweens().move_anchored(b, AnchoredOf(b2), kStackSeconds).owner(this).on_complete(
             [this, box] {
                 if (!_isB4) {
                     Show(b2, false);

@@ -1,5 +1,5 @@
-// What the mosquito hunts of levels 221-230 share: the latch taken when the answer is found, the
-// tick shown a moment later, the wrong mark, the drop that slides home, and the mosquito's end.
+// What the mosquito hunts of levels 221-230 share: the mosquito's patrol and its end, on the
+// DelayedTickLevel's latched answer, marks and drops that slide home.
 #pragma once
 
 #include <functional>
@@ -11,59 +11,23 @@
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
+#include "toolkit/marked_level.h"
 
 namespace wz::game {
 
-// showCorrect(delay) holds the latch: the answer counts once, and the tick follows `delay`
-// seconds later on a timer that dies with the level. Correct itself does not test the latch,
-// so it is what the shared handlers reach once the delay has run.
+// The answer, the marks and the drags that go home are the DelayedTickLevel's; a level's own
+// start-up (an Init step) runs only once the contract found its number.
 template <class Level>
-class MosquitoLevel : public ComponentOf<Level, LevelScript> {
+class MosquitoLevel : public DelayedTickLevel<Level> {
 public:
     static constexpr float kPassDelay = 1.5f;
-    static constexpr float kSnapBackSeconds = 0.1f;
-
-    Ref<GameObject> correct;
-    Ref<GameObject> wrong;
-
-    void showCorrect(float delay) {
-        if (this->isPassed) return;
-        this->isPassed = true;
-        this->After(delay, [this] { Correct(); });
-    }
-    void Correct() { this->Succeed(correct.get(), kPassDelay, PassBy::Timer, /*to_front=*/true); }
-    void Wrong() { this->ShowWrong(wrong.get(), LevelScript::kWrongMarkSeconds, /*to_front=*/true); }
-    void showWrong() { Wrong(); }
-    void onNoUseClk() {
-        if (!this->isPassed) Wrong();
-    }
 
 protected:
-    // The level's own start-up runs only once the contract found its number.
     void start() override {
         if (!this->StartContract()) return;
         if constexpr (requires(Level& l) { l.Init(); }) static_cast<Level&>(*this).Init();
     }
 
-    static Vec2 Anchored(const Ref<GameObject>& thing) {
-        const GameObject* g = thing.get();
-        return g ? g->rect().anchored_position() : Vec2{};
-    }
-    // Squared distance of two elements' anchored positions.
-    static float SquaredDistance(const Ref<GameObject>& a, const Ref<GameObject>& b) {
-        const Vec2 d = Anchored(a) - Anchored(b);
-        return d.x * d.x + d.y * d.y;
-    }
-    // Slides `thing` back to `home`; `back` runs once it is there.
-    void SnapBack(const Ref<GameObject>& thing, Vec2 home, std::function<void()> back = {},
-                  float delay = 0.f) {
-        GameObject* g = thing.get();
-        if (!g) return;
-        Tween t = this->engine()->tweens().move_anchored(g, home, kSnapBackSeconds);
-        t.owner(this);
-        if (delay > 0) t.delay(delay);
-        if (back) t.on_complete(std::move(back));
-    }
     // The mosquito stops being drawn where it is (it keeps its place and its children) and
     // its squashed picture shows.
     static void Kill(const Ref<GameObject>& mosquito, const Ref<GameObject>& squashed) {
@@ -88,25 +52,14 @@ protected:
     }
     static constexpr float kPatrolX = 175.f;
     static constexpr float kPatrolLegSeconds = 2.f;
-
-    static void Show(const Ref<GameObject>& thing, bool on) {
-        if (GameObject* g = thing.get()) g->set_active(on);
-    }
 };
 
 // Registers the shared fields and handlers on the level's type:
 //   register_mosquito_level<Level221>(r.add<Level221>("Level221").base<LevelScript>())
 template <class Level, class Builder>
 Builder& register_mosquito_level(Builder&& type) {
-    using Handler = void (Level::*)();
-    using Base = MosquitoLevel<Level>;
-    return type.field("correct", static_cast<Ref<GameObject> Level::*>(&Base::correct))
-        .field("wrong", static_cast<Ref<GameObject> Level::*>(&Base::wrong))
-        .handler("Correct", static_cast<Handler>(&Base::Correct))
-        .handler("Wrong", static_cast<Handler>(&Base::Wrong))
-        .handler("showWrong", static_cast<Handler>(&Base::showWrong))
-        .handler("onNoUseClk", static_cast<Handler>(&Base::onNoUseClk))
-        .handler("showCorrect", static_cast<void (Level::*)(float)>(&Base::showCorrect));
+    register_delayed_tick_level(type);
+    return type;
 }
 
 }  // namespace wz::game

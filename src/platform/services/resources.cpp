@@ -115,6 +115,10 @@ std::string installed_data_dir() {
     return is_dir(dir) ? dir.string() : std::string();
 }
 
+std::string program_dir() {
+    return executable_dir().string();
+}
+
 std::string game_files_root() {
     if (std::string installed = installed_data_dir(); !installed.empty()) return installed;
     return WIZZLE_SOURCE_DIR;

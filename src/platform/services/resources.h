@@ -35,6 +35,8 @@ class Resources {
 // place an application's data below its prefix) when this program is an installed one; ""
 // when it runs from its build tree.
 std::string installed_data_dir();
+// The folder this program was started from; "" when the system does not say.
+std::string program_dir();
 // The folder the game's read-only files (content/, node_modules/ with the sprite artwork) are
 // found under: the installed one, else the source tree.
 std::string game_files_root();

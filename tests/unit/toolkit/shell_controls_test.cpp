@@ -74,6 +74,59 @@ TEST_F(ShellControlsTest, CoverRestoresTheShellsFlagOnceTheLastHolderLetsGo) {
     }
 }
 
+// A cover that takes the button's face hides its image and everything drawn on it, and gives
+// each back as the shell had it (a part the shell keeps hidden stays hidden), once the last of
+// two overlapping copies lets go; a copy that covers only the taps leaves the face showing.
+TEST_F(ShellControlsTest, CoverHidesTheWholeFaceUntilTheLastHolderLetsGo) {
+    using Hide = ShellButtonCover::Hide;
+    struct Case {
+        Hide first, second;
+        bool face_hidden;  // while either copy holds
+    };
+    const Case cases[] = {{Hide::TapsAndFace, Hide::TapsAndFace, true},
+                          {Hide::Taps, Hide::TapsAndFace, true},
+                          {Hide::TapsAndFace, Hide::Taps, true},
+                          {Hide::Taps, Hide::Taps, false}};
+    for (const Case& c : cases) {
+        GameObject* root = load(R"({"name": "Shell", "rect": {"anchor": "stretch", "size": [0, 0]},
+          "children": [
+            {"name": "Key_Button", "rect": {"pos": [0, 0], "size": [200, 100]},
+             "components": [{"type": "Image", "sprite": ""}, {"type": "Button"}],
+             "children": [
+               {"name": "Icon", "rect": {"size": [50, 50]},
+                "components": [{"type": "Image", "sprite": "", "raycast_target": false}]},
+               {"name": "Badge", "active": false, "rect": {"size": [20, 20]},
+                "components": [{"type": "Image", "sprite": ""}]}]}]})");
+        ASSERT_NE(root, nullptr);
+        GameObject* key = root->find("Key_Button");
+        Button* button = key->get_component<Button>();
+        Image* face = key->get_component<Image>();
+        Image* icon = root->find("Key_Button/Icon")->get_component<Image>();
+        Image* badge = root->find("Key_Button/Badge")->get_component<Image>();
+        badge->set_enabled(false);  // a part the shell itself keeps off
+        auto shown = [&] { return face->enabled() && icon->enabled(); };
+        auto hidden = [&] { return !face->enabled() && !icon->enabled(); };
+
+        ShellButtonCover first, second;
+        first.take(button, nullptr, c.first);
+        second.take(button, &first, c.second);
+        EXPECT_FALSE(face->raycast_target);
+        EXPECT_TRUE(c.face_hidden ? hidden() : shown());
+        // The first copy goes; the second still holds, with the flags the shell had.
+        first.give_back(&second);
+        EXPECT_FALSE(face->raycast_target);
+        EXPECT_TRUE(c.face_hidden ? hidden() : shown());
+        EXPECT_FALSE(badge->enabled());
+        second.give_back(nullptr);
+        EXPECT_TRUE(face->raycast_target);
+        EXPECT_FALSE(icon->raycast_target);
+        EXPECT_TRUE(shown());
+        EXPECT_FALSE(badge->enabled()) << "a part the shell keeps off stays off";
+        scene.destroy(root);
+        frame();
+    }
+}
+
 // A press counts on the control itself or where nothing catches it, never through a panel
 // laid over it, and never beside it.
 TEST_F(ShellControlsTest, PressCountsOnlyWhereTheControlIsWhatLiesUnder) {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <future>
+#include <mutex>
 
 #include "platform/base/log.h"
 
@@ -33,17 +35,48 @@ bool starts_with_ci(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && same_family(s.substr(0, prefix.size()), prefix);
 }
 
+// fontconfig's configuration, one for the process, read once.
+class SharedConfig {
+  public:
+    static SharedConfig& get() {
+        static SharedConfig shared;
+        return shared;
+    }
+    ~SharedConfig() {
+        if (loading_.valid()) config_ = loading_.get();
+        if (config_) FcConfigDestroy(config_);
+    }
+
+    void start() {
+        std::lock_guard lock(mutex_);
+        if (!loading_.valid() && !config_) loading_ = std::async(std::launch::async, FcInitLoadConfigAndFonts);
+    }
+    // A reference of the caller's own (to destroy), or null when fontconfig has no configuration.
+    FcConfig* reference() {
+        std::lock_guard lock(mutex_);
+        if (loading_.valid()) config_ = loading_.get();
+        if (!config_) config_ = FcInitLoadConfigAndFonts();
+        return config_ ? FcConfigReference(config_) : nullptr;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::future<FcConfig*> loading_;
+    FcConfig* config_ = nullptr;
+};
+
 }  // namespace
+
+void FontCatalog::preload() {
+    SharedConfig::get().start();
+}
 
 bool FontFace::has_glyph(uint32_t codepoint) const {
     hb_codepoint_t glyph = 0;
     return hb && hb_font_get_nominal_glyph(hb, codepoint, &glyph);
 }
 
-FontCatalog::FontCatalog() {
-    config_ = FcInitLoadConfigAndFonts();
-    if (!config_) Log::error("fonts: fontconfig could not load its configuration");
-}
+FontCatalog::FontCatalog() = default;
 
 FontCatalog::~FontCatalog() {
     for (auto& weights : faces_) {
@@ -67,6 +100,11 @@ const FontFace* FontCatalog::face(FontSlot slot, bool bold) {
 }
 
 std::unique_ptr<FontFace> FontCatalog::open(FontSlot slot, bool bold) {
+    if (!config_tried_) {
+        config_tried_ = true;
+        config_ = SharedConfig::get().reference();
+        if (!config_) Log::error("fonts: fontconfig could not load its configuration");
+    }
     if (!config_) return nullptr;
     const char* family = kSlotFamilies[size_t(slot)];
     FcPattern* pattern = FcPatternCreate();

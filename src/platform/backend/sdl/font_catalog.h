@@ -46,6 +46,11 @@ class FontCatalog {
   public:
     FontCatalog();
     ~FontCatalog();
+
+    // Starts reading fontconfig's configuration on a thread of its own, for the catalogues made
+    // later to share: it takes longer than a start's first frame of text, and a start has other
+    // work to do meanwhile. Without it the first face asked for reads it.
+    static void preload();
     FontCatalog(const FontCatalog&) = delete;
     FontCatalog& operator=(const FontCatalog&) = delete;
 
@@ -65,6 +70,7 @@ class FontCatalog {
     std::unique_ptr<FontFace> open(FontSlot slot, bool bold);
 
     _FcConfig* config_ = nullptr;
+    bool config_tried_ = false;
     std::array<std::array<std::unique_ptr<FontFace>, 2>, size_t(FontSlot::Count)> faces_;
     std::array<std::array<bool, 2>, size_t(FontSlot::Count)> tried_{};
     std::unordered_set<std::string> warned_keys_;

@@ -18,6 +18,7 @@ SdlOffscreen::SdlOffscreen(int width, int height, PathResolver resolve_path) {
     options.logical_width = width;
     options.logical_height = height;
     options.resolve_path = std::move(resolve_path);
+    options.target = surface_;
     renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_, std::move(options));
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/backend/sdl/blend_fill.h"
 #include "platform/backend/sdl/png_file.h"
 #include "platform/base/log.h"
 #include "platform/render/image_mesh.h"
@@ -85,7 +86,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options)
       sprite_cache_(renderer, catalog_),
       shaper_(fonts_),
       text_cache_(renderer),
-      layouts_(kLayoutCacheEntries) {
+      layouts_(kLayoutCacheEntries),
+      target_(options.letterbox ? nullptr : options.target) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (letterbox_) {
         canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -170,11 +172,6 @@ bool SdlRenderer::blit_rect_quads(const ImageMesh& mesh, const Affine& world, Co
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-    } else {
-        // An opaque fill needs no blending, which spares the software renderer a full pass.
-        SDL_SetRenderDrawBlendMode(renderer_,
-                                   c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     }
     for (size_t q = 0; q < mesh.vertices.size() / 4; ++q) {
         const MeshVertex* v = &mesh.vertices[q * 4];
@@ -189,7 +186,7 @@ bool SdlRenderer::blit_rect_quads(const ImageMesh& mesh, const Affine& world, Co
         SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         if (dst.w <= 0 || dst.h <= 0) continue;
         if (!texture) {
-            SDL_RenderFillRectF(renderer_, &dst);
+            fill_rect(dst, c);
             continue;
         }
         float u0 = std::min(v[0].uv.x, v[2].uv.x), u1 = std::max(v[0].uv.x, v[2].uv.x);
@@ -204,6 +201,27 @@ bool SdlRenderer::blit_rect_quads(const ImageMesh& mesh, const Affine& world, Co
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     }
     return true;
+}
+
+void SdlRenderer::fill_rect(const SDL_FRect& rect, SDL_Color c) {
+    // An opaque fill needs no blending, which spares the software renderer a full pass. The
+    // state is set either way: a filled mesh drawn next goes by it.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (target_ && c.a != 255 && target_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // SDL's software renderer takes the rect's whole pixels and clips it to the screen and
+        // the clip rect; the edges are whole already.
+        SDL_Rect r{int(rect.x), int(rect.y), std::max(int(rect.w), 1), std::max(int(rect.h), 1)};
+        SDL_Rect area{0, 0, target_->w, target_->h};
+        if (sdl_clip_.w > 0 && !SDL_IntersectRect(&area, &sdl_clip_, &area)) return;
+        if (!SDL_IntersectRect(&r, &area, &r)) return;
+        // What is queued before must land first.
+        if (SDL_RenderFlush(renderer_) == 0) {
+            blend_fill_argb8888(*target_, r, c);
+            return;
+        }
+    }
+    SDL_RenderFillRectF(renderer_, &rect);
 }
 
 void SdlRenderer::draw_mesh(const ImageMesh& mesh, const Affine& world, Color color,
@@ -346,6 +364,7 @@ void SdlRenderer::pop_clip() {
 
 void SdlRenderer::apply_clip() {
     clip_empty_ = false;
+    sdl_clip_ = {};
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -359,6 +378,7 @@ void SdlRenderer::apply_clip() {
         return;
     }
     SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    sdl_clip_ = rect;
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
@@ -379,7 +399,14 @@ SDL_Surface* SdlRenderer::read_pixels() {
 }
 
 bool SdlRenderer::save_png(const std::string& path) {
-    SDL_Surface* surface = read_pixels();
+    // A software screen is written from its own pixels rather than from a copy of them.
+    SDL_Surface* surface = nullptr;
+    if (target_ && target_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+        SDL_RenderFlush(renderer_) == 0) {
+        surface = target_;
+    } else {
+        surface = read_pixels();
+    }
     if (!surface) return false;
     // Screenshot folders named on the command line need not exist yet.
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -388,7 +415,7 @@ bool SdlRenderer::save_png(const std::string& path) {
     std::string why;
     bool ok = write_screen_png(*surface, path, why);
     if (!ok) Log::error("render: cannot write " + path + ": " + why);
-    SDL_FreeSurface(surface);
+    if (surface != target_) SDL_FreeSurface(surface);
     return ok;
 }
 

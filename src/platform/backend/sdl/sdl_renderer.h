@@ -1,6 +1,9 @@
 // The SDL2 drawing backend: the same code draws into a window or an offscreen software surface.
 #pragma once
 
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
+
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -29,6 +32,9 @@ class SdlRenderer : public Renderer {
         // present: what a window needs. Off for a surface that already has the logical size.
         bool letterbox = false;
         PathResolver resolve_path;  // finds content/ and node_modules/; unset: game_files_root()
+        // The surface a software renderer draws into, when there is one: translucent fills
+        // and screenshots then work on its pixels directly, with exactly SDL's arithmetic.
+        SDL_Surface* target = nullptr;
     };
 
     // Draws with `renderer`, which stays owned by the caller and must outlive this.
@@ -60,6 +66,7 @@ class SdlRenderer : public Renderer {
                          SDL_Texture* texture);
     void draw_mesh(const struct ImageMesh& mesh, const Affine& world, Color color,
                    SDL_Texture* texture);
+    void fill_rect(const SDL_FRect& rect, SDL_Color color);
     void draw_placeholder(const ImageDraw& image);
     void apply_clip();
     bool clipped_out() const { return !clips_.empty() && clip_empty_; }
@@ -76,8 +83,11 @@ class SdlRenderer : public Renderer {
     SdlTextCache text_cache_;
     LruCache<std::string, TextLayout> layouts_;
 
+    SDL_Surface* target_;
+
     std::vector<Rect> clips_;  // screen space, each already intersected with the one below
     bool clip_empty_ = false;
+    SDL_Rect sdl_clip_{};  // what apply_clip gave SDL, in its pixels; empty: the whole screen
     std::unordered_set<std::string> reported_sprites_;
 };
 

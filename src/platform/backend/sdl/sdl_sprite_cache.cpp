@@ -76,19 +76,23 @@ std::string with_view(const std::string& svg, size_t tag_begin, size_t tag_end, 
     return svg.substr(0, tag_begin) + "<svg" + view + attributes + svg.substr(tag_end);
 }
 
-SDL_Surface* load_surface(const SpriteEntry& entry, int width, int height) {
-    if (!entry.svg) return IMG_Load(entry.path.c_str());
-    return load_svg_surface(entry.path, width, height);
+std::optional<std::string> read_svg(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(text).str();
 }
 
 }  // namespace
 
 SDL_Surface* load_svg_surface(const std::string& path, int width, int height, int band_pixels) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string svg = std::move(text).str();
+    std::optional<std::string> svg = read_svg(path);
+    return svg ? rasterize_svg(*svg, width, height, band_pixels) : nullptr;
+}
+
+SDL_Surface* rasterize_svg(const std::string& svg, int width, int height, int band_pixels) {
     const int threads = int(std::min<unsigned>(kMaxBands, std::thread::hardware_concurrency()));
     const int bands = width > 0 && height > 0
                           ? std::min({threads, height, int(int64_t(width) * height / band_pixels)})
@@ -143,6 +147,7 @@ SDL_Surface* load_svg_surface(const std::string& path, int width, int height, in
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, SpriteCatalog& catalog)
     : renderer_(renderer),
       catalog_(catalog),
+      rasters_(RasterCache::default_dir(), RasterCache::record_dir()),
       textures_(kSpriteCacheBytes, [](SpriteTexture& t) { SDL_DestroyTexture(t.texture); }) {}
 
 SdlSpriteCache::~SdlSpriteCache() {
@@ -196,6 +201,16 @@ std::optional<SpriteMetrics> SdlSpriteCache::metrics(const std::string& name) {
     m.native_size = entry->native_size.value_or(p.file_size);
     m.border = entry->border;
     return m;
+}
+
+SDL_Surface* SdlSpriteCache::load_surface(const SpriteEntry& entry, int width, int height) {
+    if (!entry.svg) return IMG_Load(entry.path.c_str());
+    std::optional<std::string> svg = read_svg(entry.path);
+    if (!svg) return nullptr;
+    if (SDL_Surface* kept = rasters_.load(*svg, width, height)) return kept;
+    SDL_Surface* surface = rasterize_svg(*svg, width, height);
+    if (surface && width > 0) rasters_.record(*svg, *surface);
+    return surface;
 }
 
 const SpriteTexture* SdlSpriteCache::texture(const std::string& name, float pixel_width) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/backend/sdl/raster_cache.h"
 #include "platform/render/lru_cache.h"
 #include "platform/render/sprite_catalog.h"
 
@@ -26,6 +27,9 @@ struct SpriteTexture {
 // Null when the file does not read or parse.
 SDL_Surface* load_svg_surface(const std::string& path, int width, int height,
                               int band_pixels = 256 * 256);
+// The same from the SVG's text.
+SDL_Surface* rasterize_svg(const std::string& svg, int width, int height,
+                           int band_pixels = 256 * 256);
 
 class SdlSpriteCache {
   public:
@@ -51,9 +55,13 @@ class SdlSpriteCache {
         Vec2 file_size;
     };
     const Probe& probe(const std::string& name, const SpriteEntry& entry);
+    // The picture at width x height (a bitmap at its own size): an SVG from the rasters the
+    // build kept when one matches, else rasterised.
+    SDL_Surface* load_surface(const SpriteEntry& entry, int width, int height);
 
     SDL_Renderer* renderer_;
     SpriteCatalog& catalog_;
+    RasterCache rasters_;
     std::unordered_map<std::string, Probe> probes_;
     LruCache<std::string, SpriteTexture> textures_;
 };

@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +28,20 @@ Uint8 to_byte(float v) {
     return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
 
+// A font file mapped read-only, or nothing when it does not map.
+std::pair<void*, size_t> map_file(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {nullptr, 0};
+    struct stat st {};
+    void* data = nullptr;
+    if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX) {
+        data = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data == MAP_FAILED) data = nullptr;
+    }
+    close(fd);
+    return {data, data ? size_t(st.st_size) : 0};
+}
+
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer)
@@ -39,6 +57,7 @@ SdlTextCache::~SdlTextCache() {
     textures_.clear();
     for (auto& [id, f] : fonts_) {
         if (f.font) TTF_CloseFont(f.font);
+        if (f.file) munmap(f.file, f.file_size);
     }
     TTF_Quit();
 }
@@ -47,11 +66,19 @@ TTF_Font* SdlTextCache::font_for(const FontFace& face, int pixel_size) {
     if (face.color_bitmap) pixel_size = kEmojiStrikePixelsPerEm;
     OpenFont& f = fonts_[face.id];
     if (!f.font) {
-        f.font = TTF_OpenFontIndex(face.file.c_str(), pixel_size, face.index);
+        // FreeType reads a glyph at a time; from a file each read was a seek and a read of the
+        // system, thousands of them for the first screen's text, from memory they are copies.
+        auto [file, size] = map_file(face.file);
+        SDL_RWops* source = file ? SDL_RWFromConstMem(file, int(size))
+                                 : SDL_RWFromFile(face.file.c_str(), "rb");
+        f.font = source ? TTF_OpenFontIndexRW(source, 1, pixel_size, face.index) : nullptr;
         if (!f.font) {
+            if (file) munmap(file, size);
             Log::error("text: cannot open " + face.file + ": " + TTF_GetError());
             return nullptr;
         }
+        f.file = file;
+        f.file_size = size;
         f.size = pixel_size;
         // Light hinting with subpixel placement keeps advances close to HarfBuzz's, which the
         // layout was measured with.

@@ -49,6 +49,9 @@ class SdlTextCache {
     struct OpenFont {
         TTF_Font* font = nullptr;
         int size = 0;
+        // The font file mapped into memory, which FreeType reads the font from.
+        void* file = nullptr;
+        size_t file_size = 0;
     };
     SDL_Renderer* renderer_;
     std::unordered_map<int, OpenFont> fonts_;  // by face id

@@ -23,27 +23,36 @@ Uint32 pixel(const SDL_Surface& s, int x, int y) {
 }
 
 TEST(ScreenPng, ReadsBackToTheSamePixels) {
-    constexpr int kW = 37, kH = 23;  // odd sizes: rows are not padded to a round pitch
-    Surface screen(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
-    ASSERT_TRUE(screen);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x)
-            reinterpret_cast<Uint32*>(static_cast<unsigned char*>(screen->pixels) +
-                                      size_t(y) * size_t(screen->pitch))[x] =
-                0xFF000000u | Uint32(x * 7) << 16 | Uint32(y * 11) << 8 | Uint32((x ^ y) * 5);
-    const std::string path = ::testing::TempDir() + "/screen.png";
-    std::string error;
-    ASSERT_TRUE(write_screen_png(*screen, path, error)) << error;
+    struct Size {
+        int w, h;
+    } sizes[] = {
+        {37, 23},    // odd sizes: rows are not padded to a round pitch
+        {301, 700},  // tall enough to be compressed in strips side by side
+    };
+    for (const Size& size : sizes) {
+        const int kW = size.w, kH = size.h;
+        Surface screen(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_TRUE(screen);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                reinterpret_cast<Uint32*>(static_cast<unsigned char*>(screen->pixels) +
+                                          size_t(y) * size_t(screen->pitch))[x] =
+                    0xFF000000u | Uint32(x * 7) << 16 | Uint32(y * 11) << 8 |
+                    Uint32((x ^ y) * 5 + (x * y) % 13);
+        const std::string path = ::testing::TempDir() + "/screen.png";
+        std::string error;
+        ASSERT_TRUE(write_screen_png(*screen, path, error)) << error;
 
-    Surface read(IMG_Load(path.c_str()));
-    ASSERT_TRUE(read) << IMG_GetError();
-    Surface same(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    ASSERT_TRUE(same);
-    ASSERT_EQ(same->w, kW);
-    ASSERT_EQ(same->h, kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x)
-            ASSERT_EQ(pixel(*same, x, y), pixel(*screen, x, y)) << x << "," << y;
+        Surface read(IMG_Load(path.c_str()));
+        ASSERT_TRUE(read) << IMG_GetError();
+        Surface same(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        ASSERT_TRUE(same);
+        ASSERT_EQ(same->w, kW);
+        ASSERT_EQ(same->h, kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                ASSERT_EQ(pixel(*same, x, y), pixel(*screen, x, y)) << x << "," << y << " of " << kW << "x" << kH;
+    }
 }
 
 TEST(ScreenPng, AFileThatCannotBeWrittenSaysWhy) {

@@ -1,0 +1,89 @@
+// Level 246: a pile of presents waits by a little door. The big ones on top do not fit and are
+// thrown aside; the smallest, at the bottom of the pile, goes through.
+#include "levels/241-250/drop_log.h"
+#include "levels/241-250/gift_level.h"
+#include "platform/base/log.h"
+
+#include <string>
+
+namespace wz::game {
+
+class Level246 : public GiftLevel<Level246> {
+public:
+    // A present that does not fit, dropped farther than this squared distance from the pile,
+    // is thrown off the screen; nearer, it goes back on the pile.
+    static constexpr float kThrownSq = 5000;
+    static constexpr float kOffScreenX = 800;
+    static constexpr float kThrowSeconds = 0.3f;
+    // The present that fits goes through the door once lifted above this anchored y.
+    static constexpr float kDoorMinY = -136;
+    static constexpr float kThroughSeconds = 0.2f;
+
+    Ref<GameObject> ga;
+    Ref<GameObject> gb;
+    Ref<GameObject> gc;
+    Ref<GameObject> gd;
+    Ref<GameObject> tar;
+    Ref<GameObject> men;
+    Ref<GameObject> menHappy;
+
+    void start() override {
+        GiftLevel::start();
+        _initGiftPos = home_of(ga);
+    }
+
+    void onGiftADragEnd() { drop_misfit(ga.get(), "a"); }
+    void onGiftBDragEnd() { drop_misfit(gb.get(), "b"); }
+    void onGiftCDragEnd() { drop_misfit(gc.get(), "c"); }
+
+    void onGiftDDragEnd() {
+        GameObject* g = gd.get();
+        if (!g || isPassed) return;
+        log_drop("present d", g->rect().anchored_position());
+        if (g->rect().anchored_position().y <= kDoorMinY || !men) {
+            snap_back(g, _initGiftPos);
+            return;
+        }
+        engine()
+            ->tweens()
+            .move_anchored(g, men->rect().anchored_position(), kThroughSeconds)
+            .on_complete([this] {
+                if (GameObject* p = gd.get()) p->set_active(false);
+                if (GameObject* door = men.get()) door->set_active(false);
+                if (GameObject* happy = menHappy.get()) happy->set_active(true);
+                Correct();
+            })
+            .owner(this);
+    }
+
+private:
+    void drop_misfit(GameObject* g, const char* which) {
+        GameObject* pile = tar.get();
+        if (!g || !pile || isPassed) return;
+        const float d = _calDis(g->rect().anchored_position(), pile->rect().anchored_position());
+        Log::info(std::string("present ") + which + " to pile, squared: " + std::to_string(d));
+        if (d > kThrownSq)
+            engine()->tweens().move_anchored_x(g, kOffScreenX, kThrowSeconds).owner(this);
+        else
+            snap_back(g, _initGiftPos);
+    }
+
+    Vec2 _initGiftPos;
+};
+
+void register_Level246(TypeRegistry& r) {
+    register_gift_level(r.add<Level246>("Level246"))
+        .field("ga", &Level246::ga)
+        .field("gb", &Level246::gb)
+        .field("gc", &Level246::gc)
+        .field("gd", &Level246::gd)
+        .field("tar", &Level246::tar)
+        .field("men", &Level246::men)
+        .field("menHappy", &Level246::menHappy)
+        .handler("onGiftADragEnd", &Level246::onGiftADragEnd)
+        .handler("onGiftBDragEnd", &Level246::onGiftBDragEnd)
+        .handler("onGiftCDragEnd", &Level246::onGiftCDragEnd)
+        .handler("onGiftDDragEnd", &Level246::onGiftDDragEnd);
+}
+
+}  // namespace wz::game

@@ -1,0 +1,3 @@
+// libthai's wide-character word breaking: see thbrk.h.
+#pragma once
+#include "thbrk.h"

@@ -1,0 +1,3 @@
+// ICU's <unicode/datefmt.h>, answered by the browser: see icu_web.h.
+#pragma once
+#include "icu_web.h"
