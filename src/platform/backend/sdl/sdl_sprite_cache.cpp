@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/base/worker_pool.h"
 
 namespace wz {
 namespace {
@@ -110,7 +111,7 @@ SDL_Surface* load_svg_surface(const std::string& path, int width, int height, in
         ViewBox strip{box->x, box->y + float(first) / scale, float(width) / scale,
                       float(rows) / scale};
         std::string text = with_view(svg, tag_begin, tag_end, strip, width, rows);
-        pieces.push_back(std::async(std::launch::async, [text = std::move(text), width, rows] {
+        pieces.push_back(WorkerPool::shared().run([text = std::move(text), width, rows] {
             return rasterize_text(text, width, rows);
         }));
     }
