@@ -3,13 +3,15 @@
 
 #include <vector>
 
+#include "core/event_center.h"
+#include "core/level_script.h"
+#include "platform/engine.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/scene/fresh_on_copy.h"
+#include "platform/services/services.h"
 #include "platform/ui/button.h"
 
 namespace wz::game {
-
-class LevelScript;
 
 // A hamster pulled this far (x and y, world units) from its hole's centre is out of the hole.
 inline constexpr float kHamsterOutDistance = 50;
@@ -76,5 +78,53 @@ private:
 };
 
 void register_hamster_hole_types(TypeRegistry& registry);
+
+// The level over the holes: its hamster shows in one hole at a time, and a hole that sends it
+// on names the next by number (from 1) on the event bus. The level listens from StartHunt until
+// its layout goes, so a send while no such level is on screen reaches nobody.
+template <class Level>
+class HamsterHuntLevel : public ComponentOf<Level, LevelScript> {
+public:
+    std::vector<Ref<GameObject>> hamsters;
+    int rdIndex = 0;
+
+    void HamsterToNext(int index) { ShowHamster(index - 1); }
+
+protected:
+    // The hamster starts in one of the first `holes` holes, picked at random.
+    void StartHunt(int holes) {
+        rdIndex = this->engine()->services().random.range(0, holes);
+        ShowHamster(rdIndex);
+        EventCenter::AddListener(EventCenterType::HamsterToNext, on_next());
+        listening_ = true;
+    }
+
+    void on_destroy() override {
+        if (!listening_ || !EventCenter::HasEntry(EventCenterType::HamsterToNext)) return;
+        EventCenter::RemoveListener(EventCenterType::HamsterToNext, on_next());
+        listening_ = false;
+    }
+
+private:
+    CallBack<int> on_next() { return CallBack<int>::of(this, &HamsterHuntLevel::HamsterToNext); }
+
+    void ShowHamster(int index) {
+        if (index < 0 || index >= int(hamsters.size())) return;
+        if (GameObject* g = hamsters[size_t(index)].get()) g->set_active(true);
+    }
+
+    bool listening_ = false;
+};
+
+// Registers what every HamsterHuntLevel has; the level adds its own fields and handlers.
+template <class Level>
+TypeRegistry::Builder<Level> register_hamster_hunt_level(TypeRegistry::Builder<Level> b) {
+    using Base = HamsterHuntLevel<Level>;
+    b.template base<LevelScript>()
+        .field("hamsters", static_cast<std::vector<Ref<GameObject>> Level::*>(&Base::hamsters))
+        .field("rdIndex", static_cast<int Level::*>(&Base::rdIndex))
+        .handler("HamsterToNext", static_cast<void (Level::*)(int)>(&Base::HamsterToNext));
+    return b;
+}
 
 }  // namespace wz::game

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "core/level_script.h"
 #include "platform/scene/game_object.h"
 #include "toolkit/level_links.h"
 
@@ -60,6 +61,16 @@ void OnButtonHold::publish_hold(bool held) {
 
 void OnButtonHold2::publish_hold(bool held) {
     write_named(kLevel24Holds, game_object(), held);
+}
+
+bool held_long_enough(LevelScript& level, const Ref<OnButtonLongTap>& button, int& frames_left) {
+    const OnButtonLongTap* held = button.get();
+    if (!held || !held->isPressed) return false;
+    --frames_left;
+    if (frames_left > 0 || level.isPassed) return false;
+    level.isPassed = true;
+    held->game_object()->set_active(false);
+    return true;
 }
 
 void register_hold_button_types(TypeRegistry& r) {

@@ -7,6 +7,8 @@
 
 namespace wz::game {
 
+class LevelScript;
+
 // A button that tells whether a finger holding it is still down. The state is taken again on
 // every press and release as well as every frame, so level scripts, which update before their
 // children, see this frame's hold rather than the last one's. A button that goes away is not
@@ -43,6 +45,14 @@ class OnButtonHold2 : public ComponentOf<OnButtonHold2, HeldStateButton> {
 protected:
     void publish_hold(bool held) override;
 };
+
+// Held frames a long hold needs (a fingerprint read, a long exposure).
+inline constexpr int kLongHoldFrames = 100;
+
+// The long hold of Levels 22, 71 and 75: each frame a finger is on `button` counts
+// `frames_left` down; letting go keeps what was counted so far. True once, on the frame the
+// count runs out while the level is unsolved: the level is then latched and the button gone.
+bool held_long_enough(LevelScript& level, const Ref<OnButtonLongTap>& button, int& frames_left);
 
 void register_hold_button_types(TypeRegistry& registry);
 

@@ -1,8 +1,9 @@
 // The web page in a real browser: Debian's Chromium, headless, driven by playwright-core.
 // Serves build-web/ (scripts/web build makes it), then
 //   - runs play scripts inside the page through its `play` parameter and reads the title,
-//   - opens the game in a phone-sized touch viewport and checks the first menu is drawn,
-//   - keeps what the game stored across a reload.
+//   - opens the game in a phone-sized touch viewport, waits for the first menu, taps it with a
+//     real touch and finds what the tap stored kept across a reload,
+//   - with --screens DIR, writes the menu in English, Arabic and Japanese there.
 // Usage: node tests/web/page_test.mjs [--plays a.play,b.play] [--screens DIR]
 // Prints one line per check and closes with "N passed, M failed"; exits 1 on any failure.
 import {spawn} from 'node:child_process';
@@ -98,29 +99,61 @@ try {
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', e => errors.push(String(e)));
-    const started = Date.now();
+    const menu = async () => {
+      await page.waitForFunction(() => performance.getEntriesByName('wizzle-menu').length > 0, null,
+                                 {timeout: 90000, polling: 100});
+      return page.evaluate(() => performance.getEntriesByName('wizzle-menu')[0].startTime);
+    };
+    // A point of the logical 750 × 1334 screen (y down, as a picture of it reads) on the page,
+    // letter-boxed as the page shows it.
+    const onPage = (x, y) => {
+      const s = Math.min(390 / 750, 844 / 1334);
+      return [(390 - 750 * s) / 2 + x * s, (844 - 1334 * s) / 2 + y * s];
+    };
+    const store = () => page.evaluate(() => JSON.parse(localStorage.getItem('wizzle-prefs /wizzle-data/prefs.sqlite') || '{}'));
     await page.goto(base);
-    // The menu is drawn once the canvas shows more than the letter-box black.
-    await page.waitForFunction(() => {
-      const c = document.getElementById('screen');
-      if (!c || !c.width) return false;
-      const probe = document.createElement('canvas');
-      probe.width = 64; probe.height = 64;
-      const p = probe.getContext('2d');
-      p.drawImage(c, 0, 0, 64, 64);
-      const d = p.getImageData(0, 0, 64, 64).data;
-      const colours = new Set();
-      for (let i = 0; i < d.length; i += 4) colours.add((d[i] >> 4) << 8 | (d[i + 1] >> 4) << 4 | d[i + 2] >> 4);
-      return colours.size > 8;
-    }, null, {timeout: 60000, polling: 200});
-    check('the menu is drawn on a phone-sized touch screen', errors.length === 0,
-          `${Date.now() - started} ms${errors.length ? '; ' + errors.join('; ') : ''}`);
+    const ms = await menu();
+    check('the first menu stands and takes a tap', errors.length === 0,
+          `${ms.toFixed(0)} ms after navigation${errors.length ? '; ' + errors.join('; ') : ''}`);
     if (screens) {
       mkdirSync(screens, {recursive: true});
-      await page.waitForTimeout(1500);
+      await page.waitForTimeout(1500);  // the daily calendar pops in
       await page.screenshot({path: path.join(screens, 'menu-en.png')});
     }
+    // A real touch on the calendar's Collect button collects the day's keys, and the store keeps
+    // them across a reload.
+    await page.waitForTimeout(1500);
+    const before = await store();
+    await page.touchscreen.tap(...onPage(375, 790));
+    await page.waitForTimeout(1500);
+    const after = await store();
+    const changed = Object.keys(after).filter(k => JSON.stringify(after[k]) !== JSON.stringify(before[k]));
+    check('a tap on Collect reaches the game and is stored', changed.length > 0, changed.join(', '));
+    await page.reload();
+    await menu();
+    await page.waitForTimeout(1500);
+    const reloaded = await store();
+    const lost = changed.filter(k => JSON.stringify(reloaded[k]) !== JSON.stringify(after[k]));
+    check('what the tap stored survives a reload', changed.length > 0 && lost.length === 0,
+          lost.length ? 'changed again or lost: ' + lost.join(', ') : `${changed.length} keys kept`);
+    if (screens) await page.screenshot({path: path.join(screens, 'menu-after-reload.png')});
     await context.close();
+  }
+
+  // The first menu in the languages that test the text engine hardest: joined right-to-left
+  // Arabic and Japanese, for a look beside the desktop's screenshots.
+  if (screens) {
+    for (const lang of ['ar', 'ja']) {
+      const context = await browser.newContext({viewport: {width: 390, height: 844},
+                                                deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+      const page = await context.newPage();
+      await page.goto(`${base}?lang=${lang}`);
+      await page.waitForFunction(() => performance.getEntriesByName('wizzle-menu').length > 0, null,
+                                 {timeout: 90000, polling: 100});
+      await page.waitForTimeout(3000);
+      await page.screenshot({path: path.join(screens, `menu-${lang}.png`)});
+      await context.close();
+    }
   }
 } catch (e) {
   check('the page runs', false, String(e && e.stack || e));

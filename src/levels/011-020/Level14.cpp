@@ -11,8 +11,9 @@ public:
     static constexpr float kCorrectDelay = 0.8f;
     static constexpr float kPassDelay = 0.8f;
     // The fog thins with every stroke, down to this share of its opacity before the view
-    // clears: two long rubs show that rubbing is the way, not yet that it is done.
-    static constexpr float kThinnestFog = 0.25f;
+    // clears: two long rubs show that rubbing is the way, not yet that it is done, and thinner
+    // than this the fog already read as a clear pane while the level still waited.
+    static constexpr float kThinnestFog = 0.5f;
 
     Ref<GameObject> correct;
     // The clear view, laid over the fog once the glass is rubbed clean.

@@ -7,24 +7,17 @@ namespace wz::game {
 class Level22 : public ComponentOf<Level22, LevelScript> {
 public:
     static constexpr float kPassDelay = 0.8f;
-    // Held frames the reader needs; letting go keeps what was counted so far.
-    static constexpr int kHeldFrames = 100;
 
     Ref<GameObject> correct;
     Ref<GameObject> doorClose;
     Ref<GameObject> doorOpen;
     Ref<OnButtonLongTap> fingerprint;
-    int tapNum = kHeldFrames;
+    int tapNum = kLongHoldFrames;
 
     void start() override { StartContract(); }
 
     void update(float) override {
-        const OnButtonLongTap* reader = fingerprint.get();
-        if (!reader || !reader->isPressed) return;
-        --tapNum;
-        if (tapNum > 0 || isPassed) return;
-        isPassed = true;
-        reader->game_object()->set_active(false);
+        if (!held_long_enough(*this, fingerprint, tapNum)) return;
         if (GameObject* g = doorClose.get()) g->set_active(false);
         if (GameObject* g = doorOpen.get()) g->set_active(true);
         Correct();

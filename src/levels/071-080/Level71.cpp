@@ -7,23 +7,15 @@ namespace wz::game {
 class Level71 : public ComponentOf<Level71, LevelScript> {
 public:
     static constexpr float kPassDelay = 0.8f;
-    // Held frames the exposure needs; letting go keeps what was exposed so far.
-    static constexpr int kHeldFrames = 100;
 
     Ref<GameObject> correct;
     Ref<OnButtonLongTap> _camera;
-    int tapNum = kHeldFrames;
+    int tapNum = kLongHoldFrames;
 
     void start() override { StartContract(); }
 
     void update(float) override {
-        const OnButtonLongTap* camera = _camera.get();
-        if (!camera || !camera->isPressed) return;
-        --tapNum;
-        if (tapNum > 0 || isPassed) return;
-        isPassed = true;
-        camera->game_object()->set_active(false);
-        Correct();
+        if (held_long_enough(*this, _camera, tapNum)) Correct();
     }
 
     // The latch is taken by the exposure count above.

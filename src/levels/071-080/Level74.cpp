@@ -1,18 +1,13 @@
 // Level 74: a hamster in its hole always gets away from the hammer; pulled out first, it is
 // caught.
-#include <vector>
-
-#include "core/event_center.h"
 #include "core/level_script.h"
-#include "platform/engine.h"
-#include "platform/services/services.h"
 #include "platform/ui/image.h"
 #include "toolkit/hamster_holes.h"
 #include "toolkit/level_links.h"
 
 namespace wz::game {
 
-class Level74 : public ComponentOf<Level74, LevelScript> {
+class Level74 : public HamsterHuntLevel<Level74> {
 public:
     static constexpr int kHoles = 4;
     static constexpr float kCorrectDelay = 0.5f;
@@ -22,27 +17,14 @@ public:
     Ref<GameObject> hammer;
     Sprite outSprite;
     Sprite stunnedSprite;
-    std::vector<Ref<GameObject>> hamsters;
     bool isClosed = false;
     // How near, in world units, the hammer must come to a hamster.
     float distance = 100;
-    int rdIndex = 0;
 
     void start() override {
         Level74Shared::isOut = false;
         if (!StartContract()) return;
-        rdIndex = engine()->services().random.range(0, kHoles);
-        Show(rdIndex);
-        EventCenter::AddListener(EventCenterType::HamsterToNext,
-                                 CallBack<int>::of(this, &Level74::HamsterToNext));
-        listening_ = true;
-    }
-
-    void on_destroy() override {
-        if (!listening_ || !EventCenter::HasEntry(EventCenterType::HamsterToNext)) return;
-        EventCenter::RemoveListener(EventCenterType::HamsterToNext,
-                                    CallBack<int>::of(this, &Level74::HamsterToNext));
-        listening_ = false;
+        StartHunt(kHoles);
     }
 
     void update(float) override {
@@ -50,9 +32,6 @@ public:
         isPassed = true;
         After(kCorrectDelay, [this] { Correct(); });
     }
-
-    // Holes are numbered from 1.
-    void HamsterToNext(int index) { Show(index - 1); }
 
     // Only the hamster that shows can be reached: an empty hole has nothing to flee or stun.
     void CheckIsHammerClose() {
@@ -83,28 +62,16 @@ public:
         Succeed(correct.get(), kPassDelay);
     }
     void Wrong(GameObject* wrong) { ShowWrong(wrong); }
-
-private:
-    void Show(int index) {
-        if (index < 0 || index >= int(hamsters.size())) return;
-        if (GameObject* g = hamsters[size_t(index)].get()) g->set_active(true);
-    }
-
-    bool listening_ = false;
 };
 
 void register_Level74(TypeRegistry& r) {
-    r.add<Level74>("Level74")
-        .base<LevelScript>()
+    register_hamster_hunt_level(r.add<Level74>("Level74"))
         .field("correct", &Level74::correct)
         .field("hammer", &Level74::hammer)
         .field("outSprite", &Level74::outSprite)
         .field("stunnedSprite", &Level74::stunnedSprite)
-        .field("hamsters", &Level74::hamsters)
         .field("isClosed", &Level74::isClosed)
         .field("distance", &Level74::distance)
-        .field("rdIndex", &Level74::rdIndex)
-        .handler("HamsterToNext", &Level74::HamsterToNext)
         .handler("CheckIsHammerClose", &Level74::CheckIsHammerClose)
         .handler("Correct", &Level74::Correct)
         .handler("Wrong", &Level74::Wrong);

@@ -12,25 +12,18 @@ class Level75 : public ComponentOf<Level75, LevelScript> {
 public:
     static constexpr float kCorrectDelay = 1.2f;
     static constexpr float kPassDelay = 1.5f;
-    // Held frames the reader needs; letting go keeps what was read so far.
-    static constexpr int kHeldFrames = 100;
 
     Ref<GameObject> correct;
     Ref<OnButtonLongTap> fingerprint;
     Ref<GameObject> phone;
     Ref<GameObject> unlockedPhone;
     Ref<Text> timeText;
-    int tapNum = kHeldFrames;
+    int tapNum = kLongHoldFrames;
 
     void start() override { StartContract(); }
 
     void update(float) override {
-        const OnButtonLongTap* reader = fingerprint.get();
-        if (!reader || !reader->isPressed) return;
-        --tapNum;
-        if (tapNum > 0 || isPassed) return;
-        isPassed = true;
-        reader->game_object()->set_active(false);
+        if (!held_long_enough(*this, fingerprint, tapNum)) return;
         if (GameObject* g = phone.get()) g->set_active(false);
         if (GameObject* g = unlockedPhone.get()) g->set_active(true);
         ShowTime();

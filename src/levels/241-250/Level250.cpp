@@ -56,6 +56,9 @@ public:
         ScaleLine();
         if (hook->rect().anchored_position().y >= kCatchY) return;
         _isShanggou = true;
+        // From here the reel alone moves the hook: the finger lets go of it, so nothing that
+        // watches the drag (the bottom band's snap home) can pull the catch back up either.
+        if (QuickDrag* d = hook->get_component<QuickDrag>()) d->set_enabled(false);
         if (GameObject* s = subrm.get()) {
             s->rect().set_local_euler(kCaughtAngles);
             s->set_parent(hook, /*keep_world=*/true);

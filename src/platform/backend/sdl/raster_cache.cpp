@@ -147,11 +147,14 @@ void RasterCache::record(std::string_view svg, const SDL_Surface& surface) const
             ok = std::fflush(file.get()) == 0 && ok;
         }
     }
-    if (ok) fs::rename(part, path, ec);
-    if (!ok || ec) {
+    std::string why = ok ? std::string() : std::strerror(errno);
+    if (ok) {
+        fs::rename(part, path, ec);
+        if (ec) why = ec.message();
+    }
+    if (!why.empty()) {
         fs::remove(part, ec);
-        Log::warning("sprites: cannot keep a raster in " + record_dir_ + ": " +
-                     std::strerror(errno));
+        Log::warning("sprites: cannot keep a raster in " + record_dir_ + ": " + why);
     }
 }
 

@@ -92,3 +92,11 @@ add_custom_command(TARGET wizzle POST_BUILD
   # The play scripts, for the page's `play` parameter.
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/tests/plays ${CMAKE_BINARY_DIR}/tests/plays
   VERBATIM)
+
+# The yardstick of tests/bench/web/startup.mjs: the smallest page that draws a line of text.
+add_executable(bare_page ${CMAKE_SOURCE_DIR}/tests/bench/web/bare_page.cpp)
+set_target_properties(bare_page PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+add_custom_command(TARGET bare_page POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/tests/bench/web/bare_page.html
+    ${CMAKE_BINARY_DIR}/bench/index.html
+  VERBATIM)

@@ -18,6 +18,7 @@
 #include "platform/play/play_setup.h"
 #include "platform/render/scene_drawer.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/services/device.h"
 #include "platform/services/services.h"
 
@@ -29,6 +30,7 @@ char* wz_js_query(const char* name);
 void wz_js_set_title(const char* text);
 void wz_js_storage_forget(const char* prefix);
 int wz_js_open_url(const char* url);
+void wz_js_mark(const char* name);
 }
 
 namespace wz {
@@ -64,6 +66,7 @@ struct Page {
     std::unique_ptr<WebInput> input;
     double last_ms = 0;
     double owed = 0;  // game time not yet stepped, in seconds
+    bool first_frame_marked = false, menu_marked = false;
     // A play run.
     PlayOptions options;
     std::vector<std::string> plays;
@@ -89,6 +92,16 @@ void game_frame() {
     p.renderer->begin_frame(kClearColour);
     draw_scene(p.engine->scene(), *p.renderer);
     p.renderer->end_frame();
+    if (!p.first_frame_marked) {
+        p.first_frame_marked = true;
+        wz_js_mark("wizzle-first-frame");
+    }
+    // The moment the first menu stands and takes a tap, for the start-up benchmark. Asked only
+    // with no scene read under way: the game's answer would wait for the reads to finish.
+    if (!p.menu_marked && p.engine->scene_loader().pending() == 0 && p.host->settled(*p.engine)) {
+        p.menu_marked = true;
+        wz_js_mark("wizzle-menu");
+    }
 }
 
 void start_game(Page& p) {

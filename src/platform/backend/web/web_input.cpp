@@ -9,11 +9,13 @@
 #include "platform/input/input.h"
 #include "platform/input/input_event.h"
 #include "platform/input/keys.h"
+#include "platform/ui/input_field.h"
 
 extern "C" {
 // From wizzle_library.js: starts listening, calling the entry points below.
 void wz_js_listen();
 void wz_js_unlisten();
+void wz_js_keyboard(int show, int numeric);
 }
 
 namespace wz {
@@ -38,7 +40,14 @@ WebInput::~WebInput() {
     }
 }
 
-void WebInput::before_step(Engine&) {}
+void WebInput::before_step(Engine& engine) {
+    const InputField* field = InputField::focused_in(engine.scene());
+    if ((field != nullptr) == typing_) return;
+    typing_ = field != nullptr;
+    const bool numeric = field && (field->content_type == ContentType::Integer ||
+                                   field->content_type == ContentType::Decimal);
+    wz_js_keyboard(typing_, numeric);
+}
 
 int WebInput::finger_for(int pointer_id, bool claim) {
     for (int f = 0; f < kFingers; ++f)

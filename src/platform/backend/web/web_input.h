@@ -18,7 +18,8 @@ public:
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
 
-    // Called before each game frame: keys held for tilting keep their tilt as time passes.
+    // Called before each game frame: opens the page's text field (and so a phone's keyboard)
+    // while a field of the game has the keyboard, and closes it after.
     void before_step(Engine& engine);
 
     // The entry points' work. Positions are logical screen pixels, y up.
@@ -37,6 +38,7 @@ private:
     Engine& engine_;
     static constexpr int kFingers = 10;
     std::array<int, kFingers> pointers_;  // pointer id holding each finger, or -1
+    bool typing_ = false;
 };
 
 }  // namespace wz

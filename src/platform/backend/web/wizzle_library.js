@@ -118,6 +118,13 @@ mergeInto(LibraryManager.library, {
     return v === null ? 0 : WZ.heapString(v);
   },
 
+  // A performance mark, once the frame it belongs to is on the screen.
+  wz_js_mark__deps: ['$WZ'],
+  wz_js_mark: function(name) {
+    var n = WZ.str(name);
+    requestAnimationFrame(function() { performance.mark(n); });
+  },
+
   wz_js_set_title__proxy: 'sync',
   wz_js_set_title__deps: ['$WZ'],
   wz_js_set_title: function(text) { document.title = WZ.str(text); },
@@ -422,7 +429,36 @@ mergeInto(LibraryManager.library, {
       history.pushState({wizzle: true}, '');
     }
     history.pushState({wizzle: true}, '');
+    // Typing goes through a real text field, so a phone opens its own keyboard for it. The field
+    // keeps one space in it: a phone's keyboard sends no key for Backspace, only the deletion,
+    // and there must be something to delete.
+    var field = WZ.textInput = document.getElementById('typing');
+    var kSentinel = ' ';
+    function pressKey(name) {
+      var p = WZ.heapString(name);
+      Module._wz_web_key(1, p);
+      Module._wz_web_key(0, p);
+      _free(p);
+    }
+    function typed(e) {
+      var v = field.value;
+      if (v.length < kSentinel.length) {
+        pressKey('Backspace');
+      } else if (v.length > kSentinel.length) {
+        var added = v.startsWith(kSentinel) ? v.slice(kSentinel.length) : v;
+        added = added.replace(/\r?\n/g, '\n');
+        var p = WZ.heapString(added);
+        Module._wz_web_text(p);
+        _free(p);
+      }
+      field.value = kSentinel;
+      field.setSelectionRange(kSentinel.length, kSentinel.length);
+    }
+    function fieldKey(e) {
+      if (e.key === 'Enter') { pressKey('Return'); e.preventDefault(); }
+    }
     WZ.listeners = [
+      [field, 'input', typed], [field, 'keydown', fieldKey],
       [c, 'pointerdown', send(0)], [c, 'pointermove', send(1)], [c, 'pointerup', send(2)],
       [c, 'pointercancel', send(3)], [window, 'keydown', key(true)], [window, 'keyup', key(false)],
       [window, 'devicemotion', motion], [document, 'visibilitychange', visibility],
@@ -431,6 +467,22 @@ mergeInto(LibraryManager.library, {
     ];
     WZ.listeners.forEach(function(l) { l[0].addEventListener(l[1], l[2], {passive: false}); });
   },
+  // Opens the keyboard while a text field of the game has it (numbers only for a number field),
+  // and puts it away after.
+  wz_js_keyboard__deps: ['$WZ'],
+  wz_js_keyboard: function(show, numeric) {
+    var field = WZ.textInput;
+    if (!field) return;
+    if (show) {
+      field.setAttribute('inputmode', numeric ? 'decimal' : 'text');
+      field.value = ' ';
+      field.focus({preventScroll: true});
+      field.setSelectionRange(1, 1);
+    } else {
+      field.blur();
+    }
+  },
+
   wz_js_unlisten__deps: ['$WZ'],
   wz_js_unlisten: function() {
     (WZ.listeners || []).forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });

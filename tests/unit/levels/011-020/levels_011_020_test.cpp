@@ -49,6 +49,8 @@ TEST_F(Levels11To20, Level14sFogThinsAsItIsRubbedSoRubbingVisiblyWorks) {
     // Two long rubs (about 60 movements) already show; the last stroke before it clears still
     // leaves fog to see.
     EXPECT_GT(fog->color.a, 0.2f * thick);
+    // Half the fog is left then, so the pane does not look clear before the view comes through.
+    EXPECT_GE(fog->color.a, 0.5f * thick);
     EXPECT_FALSE(shown("clean"));
 }
 
@@ -72,6 +74,28 @@ TEST_F(Levels11To20, Level15CountsHeldFramesAndKeepsThemWhenLetGo) {
     finger(InputEvent::finger_up(0, at));
     wait(1.5f);
     EXPECT_TRUE(passed());
+}
+
+// Held, the thermometer warms visibly long before it bursts, keeps the warmth it reached when
+// let go, and bursts in its own colours.
+TEST_F(Levels11To20, Level15WarmsVisiblyWhileHeld) {
+    ASSERT_NE(play(15), nullptr);
+    Image* picture = object("temperature")->get_component<Image>();
+    const Color cold = picture->color;
+    const Vec2 at = centre("temperature");
+    const int needed = number("tapNum");
+    finger(InputEvent::finger_down(0, at));
+    step(needed / 3);
+    finger(InputEvent::finger_up(0, at));
+    const Color warmer = picture->color;
+    EXPECT_EQ(warmer.r, cold.r);
+    EXPECT_LT(warmer.g, cold.g - 0.1f) << "a third of the hold shows";
+    step(30);
+    EXPECT_EQ(picture->color, warmer) << "nothing cools while nobody holds it";
+    finger(InputEvent::finger_down(0, at));
+    step(needed);
+    EXPECT_TRUE(flag("isPassed"));
+    EXPECT_EQ(picture->color, cold);
 }
 
 TEST_F(Levels11To20, Level16WakesTheOwlOnlyForASunDroppedPastTheEdge) {
