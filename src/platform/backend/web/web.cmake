@@ -24,8 +24,9 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/level_list.inc CONTENT "${LE
 # Threads: the scene loader reads in the background and layouts are parsed side by side, as on
 # the desktop; the page is served cross-origin isolated (scripts/web) so workers share memory.
 # A thread the page's own thread waits for must come from the pool of workers started with the
-# page (a new worker would need that thread free to start): the pool covers the most includes
-# one round of a layout reads at once (18, content/scenes/main.json) and the loader's thread.
+# page (a new worker would need that thread free to start): the pool covers WorkerPool's threads
+# (at most 8, kept for the page, which read a layout's includes side by side) and the loader's
+# thread, with room to spare.
 set(WEB_COMPILE_OPTIONS -pthread -fexceptions)
 set(WEB_INCLUDES ${WEB_DIR}/compat)
 
