@@ -23,7 +23,7 @@
 #include "platform/services/services.h"
 
 extern "C" {
-// From wizzle_library.js.
+// From the page's JavaScript libraries (wizzle_*.js).
 void wz_js_init(int width, int height);
 double wz_js_now();
 char* wz_js_query(const char* name);
