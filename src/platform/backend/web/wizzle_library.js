@@ -215,9 +215,6 @@ mergeInto(LibraryManager.library, {
     return id;
   },
 
-  wz_js_sprite_state__deps: ['$WZ'],
-  wz_js_sprite_state: function(id) { var s = WZ.sprites[id]; return s ? s.state : -1; },
-
   // Quads of one picture (or of a solid colour for id -1): 8 floats each, the local rect
   // x0 y0 x1 y1 and the picture's part u0 v0 u1 v1 (v up), drawn through `world`.
   wz_js_draw_quads__deps: ['$WZ'],
@@ -323,14 +320,6 @@ mergeInto(LibraryManager.library, {
     var m = ctx.measureText('Hg');
     HEAPF32[out >> 2] = (m.fontBoundingBoxAscent || 80) / 100;
     HEAPF32[(out >> 2) + 1] = (m.fontBoundingBoxDescent || 20) / 100;
-  },
-
-  wz_js_text_width__deps: ['$WZ'],
-  wz_js_text_width: function(weight, slot, cjk, text, size, rtl) {
-    var ctx = WZ.measureCtx();
-    ctx.font = WZ.fontCss(weight, WZ.str(slot), WZ.str(cjk), size);
-    ctx.direction = rtl ? 'rtl' : 'ltr';
-    return ctx.measureText(WZ.str(text)).width;
   },
 
   // One laid-out line: its left edge at x, its baseline at y (local space, y up), through
