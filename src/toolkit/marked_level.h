@@ -17,7 +17,7 @@ namespace wz::game {
 // 0.4 s every time it is asked, passed or not: a wrong move made after the win still says no. A
 // tap on a decoy asks for it only while the level is unsolved. How the tick comes is the
 // batch's own: most show it in front with the pass after their kPassDelay, on a timer that dies
-// with the level.
+// with the level. The drag helpers below are every batch's, so no batch keeps its own copy.
 template <class Level>
 class MarkedLevel : public ComponentOf<Level, LevelScript> {
 public:
@@ -32,6 +32,35 @@ public:
     void onNoUseClk() {
         if (!this->isPassed) Wrong();
     }
+
+    // A dropped thing that may not stay slides home this fast.
+    static constexpr float kSnapBackSeconds = 0.1f;
+
+protected:
+    // A thing's anchored position; none without the thing.
+    static Vec2 AnchoredOf(const Ref<GameObject>& thing) {
+        const GameObject* g = thing.get();
+        return g ? g->rect().anchored_position() : Vec2{};
+    }
+    // The squared distance of two things' anchored positions, what the levels' reaches test.
+    static float SquaredDistance(const Ref<GameObject>& a, const Ref<GameObject>& b) {
+        return (AnchoredOf(a) - AnchoredOf(b)).sqr_length();
+    }
+    // The same from a fixed point of the layout.
+    static float SquaredDistance(const Ref<GameObject>& thing, Vec2 at) {
+        return (AnchoredOf(thing) - at).sqr_length();
+    }
+    // Slides `thing` back to `home`, after `delay` seconds; `back` runs once it is there. The
+    // slide dies with the level.
+    void SnapBack(const Ref<GameObject>& thing, Vec2 home, std::function<void()> back = {},
+                  float delay = 0.f) {
+        GameObject* g = thing.get();
+        if (!g) return;
+        Tween t = this->engine()->tweens().move_anchored(g, home, kSnapBackSeconds);
+        t.owner(this);
+        if (delay > 0) t.delay(delay);
+        if (back) t.on_complete(std::move(back));
+    }
 };
 
 // showCorrect(delay) takes the latch at once and shows the tick `delay` seconds later, on a
@@ -41,9 +70,6 @@ public:
 template <class Level>
 class DelayedTickLevel : public MarkedLevel<Level> {
 public:
-    // A dropped thing that may not stay slides home this fast.
-    static constexpr float kSnapBackSeconds = 0.1f;
-
     void showCorrect(float delay) {
         if (this->isPassed) return;
         this->isPassed = true;
@@ -56,26 +82,6 @@ public:
 protected:
     static void Show(const Ref<GameObject>& thing, bool on) {
         if (GameObject* g = thing.get()) g->set_active(on);
-    }
-    // A thing's anchored position; none without the thing.
-    static Vec2 AnchoredOf(const Ref<GameObject>& thing) {
-        const GameObject* g = thing.get();
-        return g ? g->rect().anchored_position() : Vec2{};
-    }
-    // The squared distance of two things' anchored positions, what the levels' reaches test.
-    static float SquaredDistance(const Ref<GameObject>& a, const Ref<GameObject>& b) {
-        return (AnchoredOf(a) - AnchoredOf(b)).sqr_length();
-    }
-    // Slides `thing` back to `home`, after `delay` seconds; `back` runs once it is there. The
-    // slide dies with the level.
-    void SnapBack(const Ref<GameObject>& thing, Vec2 home, std::function<void()> back = {},
-                  float delay = 0.f) {
-        GameObject* g = thing.get();
-        if (!g) return;
-        Tween t = this->engine()->tweens().move_anchored(g, home, kSnapBackSeconds);
-        t.owner(this);
-        if (delay > 0) t.delay(delay);
-        if (back) t.on_complete(std::move(back));
     }
 };
 

@@ -8,14 +8,14 @@ namespace wz {
 namespace {
 
 const char* kBackground = WIZZLE_SOURCE_DIR "/content/sprites/ui/bg_paper.svg";
-// The size the menu asks for: the screen's width, bucketed up a quarter octave.
-constexpr int kWidth = 862, kHeight = 1533;
+// The size the menu draws it at: the whole standard screen.
+constexpr int kWidth = 750, kHeight = 1334;
 constexpr int kNoBands = 1 << 30;
 
 void BM_RasteriseBackground(benchmark::State& state) {
-    const int band_pixels = state.range(0) ? 256 * 256 : kNoBands;
+    const int band_pixels = state.range(0) ? kSvgBandPixels : kNoBands;
     for (auto _ : state) {
-        SDL_Surface* surface = load_svg_surface(kBackground, kWidth, kHeight, band_pixels);
+        SDL_Surface* surface = load_svg_surface(kBackground, kWidth, kHeight, band_pixels, SvgFit::Stretch);
         benchmark::DoNotOptimize(surface);
         SDL_FreeSurface(surface);
     }

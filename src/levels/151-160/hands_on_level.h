@@ -31,7 +31,6 @@ protected:
     static Vec3 AnchoredOf(const Ref<GameObject>& thing);
     // A dropped thing that may not stay slides back to its recorded home.
     void SnapBack(const Ref<GameObject>& thing, Vec3 home);
-    static constexpr float kSnapBackSeconds = 0.1f;
 
     // What the win changes in the scene, beyond showing `correct`.
     virtual void OnCorrect() {}

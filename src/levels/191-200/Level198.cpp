@@ -10,7 +10,8 @@ public:
     static constexpr float kPassDelay = 1.5f;
     // The magnifier focuses the sun when dropped closer to its spot than this squared distance.
     static constexpr float kFocusSq = 10000;
-    static constexpr float kSnapSeconds = 0.1f;
+    // The magnifier slides onto the spot as fast as a dropped thing slides home.
+    static constexpr float kFocusSeconds = kSnapBackSeconds;
 
     Ref<GameObject> hand, fdj, lazhu, sock;  // the hand, the magnifier, the candle, the stocking
     Ref<GameObject> fdjPos;  // where the magnifier catches the sun
@@ -19,42 +20,34 @@ public:
 
     void start() override {
         ChristmasLevel::start();
-        record(hand, _initHandPos);
-        record(fdj, _initFdjPos);
-        record(lazhu, _initLazhuPos);
-        record(sock, _initSockPos);
+        _initHandPos = AnchoredOf(hand);
+        _initFdjPos = AnchoredOf(fdj);
+        _initLazhuPos = AnchoredOf(lazhu);
+        _initSockPos = AnchoredOf(sock);
     }
 
-    void onHandDragEnd() { snap_back(hand.get(), _initHandPos); }
-    void onLazhuDragEnd() { snap_back(lazhu.get(), _initLazhuPos); }
-    void onSockDragEnd() { snap_back(sock.get(), _initSockPos); }
+    void onHandDragEnd() { SnapBack(hand, _initHandPos); }
+    void onLazhuDragEnd() { SnapBack(lazhu, _initLazhuPos); }
+    void onSockDragEnd() { SnapBack(sock, _initSockPos); }
 
     void onFdjDragEnd() {
         GameObject* lens = fdj.get();
         GameObject* spot = fdjPos.get();
         if (isPassed || !lens || !spot) return;
         const Vec2 to = spot->rect().anchored_position();
-        if ((lens->rect().anchored_position() - to).sqr_length() >= kFocusSq) {
-            snap_back(lens, _initFdjPos);
+        if (SquaredDistance(fdj, fdjPos) >= kFocusSq) {
+            SnapBack(fdj, _initFdjPos);
             return;
         }
         engine()
             ->tweens()
-            .move_anchored(lens, to, kSnapSeconds)
+            .move_anchored(lens, to, kFocusSeconds)
             .on_complete([this] {
                 Correct();
                 for (const Ref<GameObject>* shown : {&fire, &guang})
                     if (GameObject* g = shown->get()) g->set_active(true);
             })
             .owner(this);
-    }
-
-private:
-    static void record(const Ref<GameObject>& g, Vec2& at) {
-        if (const GameObject* o = g.get()) at = o->rect().anchored_position();
-    }
-    void snap_back(GameObject* g, Vec2 home) {
-        if (g) engine()->tweens().move_anchored(g, home, kSnapSeconds).owner(this);
     }
 };
 

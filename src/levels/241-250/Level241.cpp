@@ -28,7 +28,7 @@ public:
     void start() override {
         GiftLevel::start();
         ShellButtonCover::place_under(key.get(), shell_key());
-        _initKeyPos = home_of(key);
+        _initKeyPos = AnchoredOf(key);
         copy_count();
     }
 
@@ -42,22 +42,16 @@ public:
         const Vec2 at = k->rect().anchored_position();
         log_drop("key", at);
         if (at.y >= kDoorMaxY || at.x >= kDoorMaxX) {
-            snap_back(k, _initKeyPos);
+            SnapBack(key, _initKeyPos);
             return;
         }
         _inLock = true;
         // Its copy used, the shell shows its own button again and the key store opens at once.
         _cover.give_back(other_holder());
         engine()->tweens().move_anchored(k, kKeyhole, kIntoLockSeconds).owner(this);
-        engine()
-            ->tweens()
-            .scale(k, 0, kShrinkSeconds)
-            .on_complete([this] {
-                if (GameObject* used = key.get()) used->set_active(false);
-                if (GameObject* open = openMen.get()) open->set_active(true);
-                Correct();
-            })
-            .owner(this);
+        Arrive(engine()->tweens().scale(k, 0, kShrinkSeconds), key, [this] {
+            if (GameObject* open = openMen.get()) open->set_active(true);
+        });
     }
 
 protected:

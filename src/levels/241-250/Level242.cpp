@@ -1,8 +1,6 @@
 // Level 242: "put him in her eye": the little figure dropped on the pupil shrinks into it.
+#include "levels/241-250/drop_log.h"
 #include "levels/241-250/gift_level.h"
-#include "platform/base/log.h"
-
-#include <string>
 
 namespace wz::game {
 
@@ -20,9 +18,9 @@ public:
     void onRenDragEnd() {
         GameObject* figure = ren.get();
         if (!figure || !yanTong || isPassed || _sinking) return;
-        Vec2 pupil = yanTong->rect().anchored_position();
-        float d = _calDis(pupil, figure->rect().anchored_position());
-        Log::info("figure to pupil, squared: " + std::to_string(d));
+        const Vec2 pupil = AnchoredOf(yanTong);
+        const float d = SquaredDistance(yanTong, ren);
+        log_reach("figure to pupil", d);
         // A miss leaves the figure where it was dropped: the player may just try again.
         if (d >= kInPupilSq) return;
         _sinking = true;
@@ -32,14 +30,7 @@ public:
             .on_complete([this, pupil] {
                 GameObject* f = ren.get();
                 if (!f) return;
-                engine()
-                    ->tweens()
-                    .move_anchored(f, pupil, kSinkSeconds)
-                    .on_complete([this] {
-                        if (GameObject* g = ren.get()) g->set_active(false);
-                        Correct();
-                    })
-                    .owner(this);
+                Arrive(engine()->tweens().move_anchored(f, pupil, kSinkSeconds), ren);
             })
             .owner(this);
     }

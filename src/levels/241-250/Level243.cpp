@@ -29,9 +29,7 @@ public:
     void onGutouDragEnd() {
         GameObject* bone = gutou.get();
         if (!bone || !mouth || isPassed) return;
-        if (_calDis(bone->rect().anchored_position(), mouth->rect().anchored_position()) >=
-            kAtMouthSq)
-            return;
+        if (SquaredDistance(gutou, mouth) >= kAtMouthSq) return;
         if (GameObject* d = dog.get()) d->set_active(false);
         if (GameObject* eating = chi.get()) eating->set_active(true);
         bone->set_active(false);

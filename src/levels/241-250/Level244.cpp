@@ -1,8 +1,6 @@
 // Level 244: the open envelope takes the present: dropped on it, the gift is posted.
+#include "levels/241-250/drop_log.h"
 #include "levels/241-250/gift_level.h"
-#include "platform/base/log.h"
-
-#include <string>
 
 namespace wz::game {
 
@@ -18,8 +16,8 @@ public:
         GameObject* g = gift.get();
         GameObject* mail = openMail.get();
         if (!g || !mail || isPassed) return;
-        float d = _calDis(mail->rect().anchored_position(), g->rect().anchored_position());
-        Log::info("gift to mail, squared: " + std::to_string(d));
+        const float d = SquaredDistance(openMail, gift);
+        log_reach("gift to mail", d);
         if (d >= kInMailSq) return;
         g->set_active(false);
         mail->set_active(false);

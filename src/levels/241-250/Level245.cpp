@@ -23,13 +23,13 @@ public:
 
     void start() override {
         GiftLevel::start();
-        _initGiftPos = home_of(gift);
+        _initGiftPos = AnchoredOf(gift);
     }
 
     void onJinzhiDrag() {
         GameObject* sign = jinzhi.get();
         if (_isJinzhi || !sign) return;
-        if (_calDis(sign->rect().anchored_position(), kSignPost) <= kPulledSq) return;
+        if (SquaredDistance(jinzhi, kSignPost) <= kPulledSq) return;
         _isJinzhi = true;
         Vec2 away = sign->rect().anchored_position();
         away.x = kOffScreenX;
@@ -46,17 +46,10 @@ public:
         GameObject* g = gift.get();
         if (!g || isPassed) return;
         if (!_isJinzhi || g->rect().anchored_position().y <= kPastFenceY || !fang) {
-            snap_back(g, _initGiftPos);
+            SnapBack(gift, _initGiftPos);
             return;
         }
-        engine()
-            ->tweens()
-            .move_anchored(g, fang->rect().anchored_position(), kDeliverSeconds)
-            .on_complete([this] {
-                if (GameObject* p = gift.get()) p->set_active(false);
-                Correct();
-            })
-            .owner(this);
+        Arrive(engine()->tweens().move_anchored(g, AnchoredOf(fang), kDeliverSeconds), gift);
     }
 
 private:

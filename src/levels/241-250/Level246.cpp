@@ -2,7 +2,6 @@
 // thrown aside; the smallest, at the bottom of the pile, goes through.
 #include "levels/241-250/drop_log.h"
 #include "levels/241-250/gift_level.h"
-#include "platform/base/log.h"
 
 #include <string>
 
@@ -29,43 +28,37 @@ public:
 
     void start() override {
         GiftLevel::start();
-        _initGiftPos = home_of(ga);
+        _initGiftPos = AnchoredOf(ga);
     }
 
-    void onGiftADragEnd() { drop_misfit(ga.get(), "a"); }
-    void onGiftBDragEnd() { drop_misfit(gb.get(), "b"); }
-    void onGiftCDragEnd() { drop_misfit(gc.get(), "c"); }
+    void onGiftADragEnd() { drop_misfit(ga, "a"); }
+    void onGiftBDragEnd() { drop_misfit(gb, "b"); }
+    void onGiftCDragEnd() { drop_misfit(gc, "c"); }
 
     void onGiftDDragEnd() {
         GameObject* g = gd.get();
         if (!g || isPassed) return;
         log_drop("present d", g->rect().anchored_position());
         if (g->rect().anchored_position().y <= kDoorMinY || !men) {
-            snap_back(g, _initGiftPos);
+            SnapBack(gd, _initGiftPos);
             return;
         }
-        engine()
-            ->tweens()
-            .move_anchored(g, men->rect().anchored_position(), kThroughSeconds)
-            .on_complete([this] {
-                if (GameObject* p = gd.get()) p->set_active(false);
-                if (GameObject* door = men.get()) door->set_active(false);
-                if (GameObject* happy = menHappy.get()) happy->set_active(true);
-                Correct();
-            })
-            .owner(this);
+        Arrive(engine()->tweens().move_anchored(g, AnchoredOf(men), kThroughSeconds), gd, [this] {
+            if (GameObject* door = men.get()) door->set_active(false);
+            if (GameObject* happy = menHappy.get()) happy->set_active(true);
+        });
     }
 
 private:
-    void drop_misfit(GameObject* g, const char* which) {
-        GameObject* pile = tar.get();
-        if (!g || !pile || isPassed) return;
-        const float d = _calDis(g->rect().anchored_position(), pile->rect().anchored_position());
-        Log::info(std::string("present ") + which + " to pile, squared: " + std::to_string(d));
+    void drop_misfit(const Ref<GameObject>& present, const char* which) {
+        GameObject* g = present.get();
+        if (!g || !tar || isPassed) return;
+        const float d = SquaredDistance(present, tar);
+        log_reach(std::string("present ") + which + " to pile", d);
         if (d > kThrownSq)
             engine()->tweens().move_anchored_x(g, kOffScreenX, kThrowSeconds).owner(this);
         else
-            snap_back(g, _initGiftPos);
+            SnapBack(present, _initGiftPos);
     }
 
     Vec2 _initGiftPos;

@@ -38,7 +38,7 @@ public:
     void start() override {
         GiftLevel::start();
         if (TweenAnimation* sway = house_sway()) sway->play();
-        _initGiftPos = home_of(gift);
+        _initGiftPos = AnchoredOf(gift);
     }
 
     void onBaloonClk(int index) {
@@ -63,17 +63,10 @@ public:
         const Vec2 at = g->rect().anchored_position();
         log_drop("present", at);
         if (!_isJinzhi || at.x <= kDropMinX || at.y <= kDropMinY) {
-            snap_back(g, _initGiftPos);
+            SnapBack(gift, _initGiftPos);
             return;
         }
-        engine()
-            ->tweens()
-            .move_anchored(g, kDoorstep, kDeliverSeconds)
-            .on_complete([this] {
-                if (GameObject* p = gift.get()) p->set_active(false);
-                Correct();
-            })
-            .owner(this);
+        Arrive(engine()->tweens().move_anchored(g, kDoorstep, kDeliverSeconds), gift);
     }
 
 private:

@@ -21,7 +21,7 @@ public:
 
     void start() override {
         GiftLevel::start();
-        _initFobidPos = home_of(fobid);
+        _initFobidPos = AnchoredOf(fobid);
     }
 
     void onFobidDrag() { PullSign(/*let_go=*/false); }
@@ -31,17 +31,10 @@ public:
         GameObject* g = gift.get();
         if (!g) return;
         if (!_isForbid || g->rect().anchored_position().y <= kHighEnoughY) {
-            snap_back(g, kGiftHome);
+            SnapBack(gift, kGiftHome);
             return;
         }
-        engine()
-            ->tweens()
-            .move_anchored(g, kStocking, kDeliverSeconds)
-            .on_complete([this] {
-                if (GameObject* p = gift.get()) p->set_active(false);
-                Correct();
-            })
-            .owner(this);
+        Arrive(engine()->tweens().move_anchored(g, kStocking, kDeliverSeconds), gift);
     }
 
 private:
@@ -49,11 +42,11 @@ private:
     void PullSign(bool let_go) {
         GameObject* sign = fobid.get();
         if (_isForbid || !sign) return;
-        if (_calDis(sign->rect().anchored_position(), _initFobidPos) > kPulledOffSq) {
+        if (SquaredDistance(fobid, _initFobidPos) > kPulledOffSq) {
             sign->set_active(false);
             _isForbid = true;
         } else if (let_go) {
-            snap_back(sign, _initFobidPos);
+            SnapBack(fobid, _initFobidPos);
         }
     }
 

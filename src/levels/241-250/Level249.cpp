@@ -33,7 +33,7 @@ public:
 
     void start() override {
         GiftLevel::start();
-        _initGiftPos = home_of(gift);
+        _initGiftPos = AnchoredOf(gift);
         _spd = SPD;
     }
 
@@ -48,7 +48,7 @@ public:
     void onGiftDragEnd() {
         // Hooking switches the drag off, which ends it: the present is already on the bird.
         if (_isBirdGift) return;
-        if (!Hook()) snap_back(gift.get(), _initGiftPos);
+        if (!Hook()) SnapBack(gift, _initGiftPos);
     }
 
 private:
@@ -79,8 +79,7 @@ private:
         GameObject* g = gift.get();
         GameObject* b = bird.get();
         if (!g || !b) return false;
-        if (_calDis(g->rect().anchored_position(), b->rect().anchored_position()) >= kHookSq)
-            return false;
+        if (SquaredDistance(gift, bird) >= kHookSq) return false;
         _isBirdGift = true;
         g->set_parent(b, /*keep_world=*/true);
         if (auto* drag = g->get_component<QuickDrag>()) drag->set_enabled(false);
@@ -103,14 +102,7 @@ private:
         Log::info(line);
         g->set_parent(b->parent(), /*keep_world=*/true);
         g->set_sibling_index(kFallingOrder);
-        engine()
-            ->tweens()
-            .move_anchored_y(g, kLandY, kFallSeconds)
-            .on_complete([this] {
-                if (GameObject* p = gift.get()) p->set_active(false);
-                Correct();
-            })
-            .owner(this);
+        Arrive(engine()->tweens().move_anchored_y(g, kLandY, kFallSeconds), gift);
     }
 
     Vec2 _initGiftPos;

@@ -39,7 +39,7 @@ public:
         GiftLevel::start();
         if (yugou && line)
             _initDis = yugou->rect().anchored_position().y - line->rect().anchored_position().y;
-        _initGiftPos = home_of(gift);
+        _initGiftPos = AnchoredOf(gift);
     }
 
     // The line hangs from its top to the hook, however the hook got where it is.
@@ -90,18 +90,12 @@ public:
             GameObject* s = subrm.get();
             if (s && g->rect().anchored_position().y < kDropBelowY) {
                 // Into the stocking where it hangs on the screen.
-                engine()
-                    ->tweens()
-                    .move_world(g, s->rect().world_position(), kDeliverSeconds)
-                    .on_complete([this] {
-                        if (GameObject* p = gift.get()) p->set_active(false);
-                        Correct();
-                    })
-                    .owner(this);
+                const Vec2 into = s->rect().world_position();
+                Arrive(engine()->tweens().move_world(g, into, kDeliverSeconds), gift);
                 return;
             }
         }
-        snap_back(g, _initGiftPos);
+        SnapBack(gift, _initGiftPos);
     }
 
 private:

@@ -1,5 +1,6 @@
-// Where a dragged thing of set 5 was let go, in the engine log, so that a threshold can be
-// checked from both sides by the drop that just misses and the one that just makes it.
+// Where a dragged thing of set 5 was let go, or how near its target it came, in the engine log,
+// so that a threshold can be checked from both sides by the drop that just misses and the one
+// that just makes it.
 #pragma once
 
 #include <cstdio>
@@ -14,6 +15,12 @@ inline void log_drop(const std::string& what, Vec2 at) {
     char where[64];
     std::snprintf(where, sizeof where, " dropped at %g, %g", double(at.x), double(at.y));
     Log::info(what + where);
+}
+
+// `what` names the thing and its target ("figure to pupil"); `squared` is the squared distance
+// the level's reach is tested against.
+inline void log_reach(const std::string& what, float squared) {
+    Log::info(what + ", squared: " + std::to_string(squared));
 }
 
 }  // namespace wz::game

@@ -2,31 +2,34 @@
 // in front and the pass 1.5 s later; the cross flashes in front; drags snap back home.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "core/level_script.h"
 #include "platform/anim/tween.h"
-#include "platform/engine.h"
 #include "platform/reflect/type_registry.h"
 #include "toolkit/christmas_level.h"
 
 namespace wz::game {
 
-// The Christmas levels' marks, decoys and timed pass, with this set's pass delay and its drags
-// that go home.
+// The Christmas levels' marks, decoys, timed pass and drags that go home, with this set's pass
+// delay and its arrival.
 template <class Level>
 class GiftLevel : public ChristmasLevel<Level> {
 public:
     static constexpr float kPassDelay = 1.5f;
-    // A dropped element that missed goes home this fast.
-    static constexpr float kSnapSeconds = 0.1f;
 
 protected:
-    // Squared distance of two elements' anchored positions.
-    static float _calDis(Vec2 a, Vec2 b) { return (a - b).sqr_length(); }
-    static Vec2 home_of(const Ref<GameObject>& g) {
-        return g ? g->rect().anchored_position() : Vec2{};
-    }
-    void snap_back(GameObject* g, Vec2 home) {
-        if (g) this->engine()->tweens().move_anchored(g, home, kSnapSeconds).owner(this);
+    // Ends `move`, the tween that carries `thing` to where it is taken, with the thing gone,
+    // then `also` (what else the arrival changes) and the level won. The move dies with the
+    // level.
+    void Arrive(Tween move, const Ref<GameObject>& thing, std::function<void()> also = {}) {
+        move.on_complete([this, &thing, also = std::move(also)] {
+                if (GameObject* g = thing.get()) g->set_active(false);
+                if (also) also();
+                this->Correct();
+            })
+            .owner(this);
     }
 };
 

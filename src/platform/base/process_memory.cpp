@@ -1,9 +1,10 @@
-// Resident memory from /proc, and glibc's arenas and trim.
+// Anonymous resident memory from /proc, and glibc's arenas and trim.
 #include "platform/base/process_memory.h"
 
-#include <unistd.h>
-
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -11,14 +12,16 @@
 
 namespace wz {
 
-std::optional<size_t> resident_kib() {
-    // statm: total and resident size, in pages.
-    std::ifstream statm("/proc/self/statm");
-    size_t total = 0, resident = 0;
-    if (!(statm >> total >> resident)) return std::nullopt;
-    const long page = sysconf(_SC_PAGESIZE);
-    if (page <= 0) return std::nullopt;
-    return resident * size_t(page) / 1024;
+std::optional<size_t> anonymous_resident_kib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        constexpr std::string_view kField = "RssAnon:";
+        if (line.rfind(kField, 0) != 0) continue;
+        std::istringstream value(line.substr(kField.size()));
+        size_t kib = 0;
+        if (value >> kib) return kib;
+    }
+    return std::nullopt;
 }
 
 void share_malloc_arenas() {

@@ -15,8 +15,11 @@ namespace wz {
 // queue for it). Call it first thing, before any thread starts.
 void share_malloc_arenas();
 
-// Resident memory in KiB, as the kernel counts it; none where the system does not say.
-std::optional<size_t> resident_kib();
+// Anonymous resident memory in KiB (the heap, the arenas, stacks: what a leak grows), as the
+// kernel counts it; none where the system does not say. Pages of the program and its libraries
+// are left out: a busy machine takes them back and faults them in again at will, which made a
+// count that held them swing by megabytes between two runs of the same plays.
+std::optional<size_t> anonymous_resident_kib();
 
 // Hands the memory the allocator keeps after frees back to the system. glibc keeps it scattered
 // through its arenas; a run that builds and tears down one engine after another would carry

@@ -570,8 +570,8 @@ int run_play_files(const std::vector<std::string>& files, PlayHost& host, PlayFr
         // A whole engine has gone: what is resident now is what the scripts so far left behind
         // (scripts/soak compares the end of its first and last rounds).
         give_back_freed_memory();
-        if (const std::optional<size_t> kib = resident_kib())
-            Log::info("play: " + std::to_string(*kib) + " KiB resident after " + file);
+        if (const std::optional<size_t> kib = anonymous_resident_kib())
+            Log::info("play: " + std::to_string(*kib) + " KiB anonymous resident after " + file);
     }
     if (files.size() > 1)
         out << (files.size() - size_t(failed)) << " of " << files.size()

@@ -45,7 +45,9 @@ TEST_F(InputMaskCheck, AMaskOverNothingIsAFaultAndAPanelOrAPassExcusesIt) {
         level->isPassed = c.latched;
         const std::string fault = input_mask_fault();
         EXPECT_EQ(!fault.empty(), c.fault) << fault;
-        if (c.fault) EXPECT_NE(fault.find("Level-1"), std::string::npos) << fault;
+        if (c.fault) {
+            EXPECT_NE(fault.find("Level-1"), std::string::npos) << fault;
+        }
         if (c.panel) (ui().*c.panel)->set_active(false);
         ui().mask->set_active(false);
         level->isPassed = false;

@@ -42,7 +42,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // FNV-1a over the SVG text, seeded with what else decides the pixels: the same text rasterised
 // by another SDL_image, or by the banding of another format version, is another raster.
-uint64_t fingerprint(std::string_view svg, int width, int height) {
+uint64_t fingerprint(std::string_view svg, int width, int height, SvgFit fit) {
     constexpr uint64_t kPrime = 0x100000001b3ull;
     uint64_t h = 0xcbf29ce484222325ull;
     auto mix = [&h](const void* data, size_t size) {
@@ -51,7 +51,7 @@ uint64_t fingerprint(std::string_view svg, int width, int height) {
     };
     const SDL_version* image = IMG_Linked_Version();
     const uint32_t rasteriser[] = {kFormatVersion, image->major, image->minor, image->patch,
-                                   uint32_t(width), uint32_t(height)};
+                                   uint32_t(width), uint32_t(height), uint32_t(fit)};
     mix(rasteriser, sizeof rasteriser);
     mix(svg.data(), svg.size());
     return h;
@@ -84,16 +84,16 @@ RasterCache::RasterCache(std::string read_dir, std::string record_dir)
     : read_dir_(record_dir.empty() ? std::move(read_dir) : std::string()),
       record_dir_(std::move(record_dir)) {}
 
-std::string RasterCache::file_name(std::string_view svg, int width, int height) {
+std::string RasterCache::file_name(std::string_view svg, int width, int height, SvgFit fit) {
     char name[64];
     std::snprintf(name, sizeof name, "%016llx-%dx%d.raster",
-                  static_cast<unsigned long long>(fingerprint(svg, width, height)), width, height);
+                  static_cast<unsigned long long>(fingerprint(svg, width, height, fit)), width, height);
     return name;
 }
 
-SDL_Surface* RasterCache::load(std::string_view svg, int width, int height) const {
+SDL_Surface* RasterCache::load(std::string_view svg, int width, int height, SvgFit fit) const {
     if (read_dir_.empty() || width <= 0 || height <= 0) return nullptr;
-    const std::string path = (fs::path(read_dir_) / file_name(svg, width, height)).string();
+    const std::string path = (fs::path(read_dir_) / file_name(svg, width, height, fit)).string();
     File file(std::fopen(path.c_str(), "rb"));
     if (!file) return nullptr;
     Header header{};
@@ -121,13 +121,13 @@ SDL_Surface* RasterCache::load(std::string_view svg, int width, int height) cons
     return surface;
 }
 
-void RasterCache::record(std::string_view svg, const SDL_Surface& surface) const {
+void RasterCache::record(std::string_view svg, SvgFit fit, const SDL_Surface& surface) const {
     if (record_dir_.empty() || surface.w <= 0 || surface.h <= 0 || surface.w > kMaxSide ||
         surface.h > kMaxSide || surface.format->BytesPerPixel != kBytesPerPixel)
         return;
     std::error_code ec;
     fs::create_directories(record_dir_, ec);
-    const fs::path path = fs::path(record_dir_) / file_name(svg, surface.w, surface.h);
+    const fs::path path = fs::path(record_dir_) / file_name(svg, surface.w, surface.h, fit);
     // Written aside and renamed into place, so a reader never sees half a raster.
     const fs::path part = path.string() + ".part";
     bool ok = false;

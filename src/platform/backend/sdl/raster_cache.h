@@ -9,6 +9,12 @@ struct SDL_Surface;
 
 namespace wz {
 
+// How an SVG meets a raster whose proportions are not quite its own.
+enum class SvgFit {
+    Meet,     // scaled evenly to fit, as SDL_image does: a row or column may stay partly empty
+    Stretch,  // its view box stretched over every pixel, as a blit stretches a raster
+};
+
 // A folder of rasters, each named after the SVG text it was made from, its pixel size and the
 // rasteriser that made it. A picture whose text or wanted size is not there is simply not found,
 // so an edited picture, another screen size or another SDL_image falls back to rasterising and
@@ -27,12 +33,12 @@ class RasterCache {
 
     // The raster of `svg` at width x height, or null when none was kept (or it does not read
     // back whole).
-    SDL_Surface* load(std::string_view svg, int width, int height) const;
+    SDL_Surface* load(std::string_view svg, int width, int height, SvgFit fit) const;
     // Keeps `surface`, the raster of `svg`, when recording. Failures are logged and harmless.
-    void record(std::string_view svg, const SDL_Surface& surface) const;
+    void record(std::string_view svg, SvgFit fit, const SDL_Surface& surface) const;
 
     // The file name a raster is kept under.
-    static std::string file_name(std::string_view svg, int width, int height);
+    static std::string file_name(std::string_view svg, int width, int height, SvgFit fit);
 
   private:
     std::string read_dir_;

@@ -106,6 +106,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::begin_frame(Color clear) {
+    sprite_cache_.next_frame();
     if (letterbox_) SDL_SetRenderTarget(renderer_, canvas_);
     clips_.clear();
     apply_clip();
@@ -156,6 +157,18 @@ bool is_rect_quads(const ImageMesh& mesh) {
 
 constexpr float kAxisAlignedSlack = 1e-6f;
 
+bool is_upright(const Affine& world) {
+    return std::fabs(world.b) <= kAxisAlignedSlack && std::fabs(world.c) <= kAxisAlignedSlack;
+}
+
+// Whether the mesh is the whole picture on one upright rectangle, as a plain image draws it.
+bool is_whole_picture(const ImageMesh& mesh, const Affine& world) {
+    if (mesh.vertices.size() != 4 || !is_upright(world) || !is_rect_quads(mesh)) return false;
+    const Vec2 a = mesh.vertices[0].uv, b = mesh.vertices[2].uv;
+    return std::min(a.x, b.x) == 0 && std::max(a.x, b.x) == 1 && std::min(a.y, b.y) == 0 &&
+           std::max(a.y, b.y) == 1;
+}
+
 }  // namespace
 
 // Most of the screen is upright rectangles (backgrounds, buttons, text lines); the software
@@ -163,9 +176,7 @@ constexpr float kAxisAlignedSlack = 1e-6f;
 // path and only turned, sheared or radially filled pictures go through geometry.
 bool SdlRenderer::blit_rect_quads(const ImageMesh& mesh, const Affine& world, Color color,
                                   SDL_Texture* texture) {
-    if (std::fabs(world.b) > kAxisAlignedSlack || std::fabs(world.c) > kAxisAlignedSlack ||
-        !is_rect_quads(mesh))
-        return false;
+    if (!is_upright(world) || !is_rect_quads(mesh)) return false;
     SDL_Color c = to_sdl(color);
     int tw = 0, th = 0;
     if (texture) {
@@ -176,14 +187,7 @@ bool SdlRenderer::blit_rect_quads(const ImageMesh& mesh, const Affine& world, Co
     for (size_t q = 0; q < mesh.vertices.size() / 4; ++q) {
         const MeshVertex* v = &mesh.vertices[q * 4];
         Vec2 p0 = world.apply(v[0].pos), p2 = world.apply(v[2].pos);
-        // Screen space is y up from the bottom; SDL's is y down from the top.
-        // Edges snap to whole pixels, each on its own: the pieces of a nine-slice share their
-        // edges, so they meet exactly at any scale instead of leaving a hairline between them
-        // (a rect's width rounded apart from its corner does not end where the next begins).
-        float x0 = std::round(std::min(p0.x, p2.x)), x1 = std::round(std::max(p0.x, p2.x));
-        float y0 = std::round(float(height_) - std::max(p0.y, p2.y));
-        float y1 = std::round(float(height_) - std::min(p0.y, p2.y));
-        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        SDL_FRect dst = snapped_rect(world, v[0].pos, v[2].pos);
         if (dst.w <= 0 || dst.h <= 0) continue;
         if (!texture) {
             fill_rect(dst, c);
@@ -201,6 +205,19 @@ bool SdlRenderer::blit_rect_quads(const ImageMesh& mesh, const Affine& world, Co
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     }
     return true;
+}
+
+SDL_FRect SdlRenderer::snapped_rect(const Affine& world, Vec2 p0, Vec2 p2) const {
+    p0 = world.apply(p0);
+    p2 = world.apply(p2);
+    // Screen space is y up from the bottom; SDL's is y down from the top.
+    // Edges snap to whole pixels, each on its own: the pieces of a nine-slice share their
+    // edges, so they meet exactly at any scale instead of leaving a hairline between them
+    // (a rect's width rounded apart from its corner does not end where the next begins).
+    float x0 = std::round(std::min(p0.x, p2.x)), x1 = std::round(std::max(p0.x, p2.x));
+    float y0 = std::round(float(height_) - std::max(p0.y, p2.y));
+    float y1 = std::round(float(height_) - std::min(p0.y, p2.y));
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void SdlRenderer::fill_rect(const SDL_FRect& rect, SDL_Color c) {
@@ -255,19 +272,26 @@ void SdlRenderer::draw_image(const ImageDraw& image) {
     }
     std::optional<SpriteMetrics> metrics = sprite_cache_.metrics(image.sprite);
     const SpriteTexture* texture = nullptr;
+    ImageMesh mesh;
     if (metrics) {
+        mesh = build_image_mesh(image, &*metrics);
         float sx = axis_scale(image.world, {1, 0}), sy = axis_scale(image.world, {0, 1});
         Vec2 native = metrics->native_size;
-        float wanted;
-        if (image.sliced) {
+        if (is_whole_picture(mesh, image.world)) {
+            // The whole picture on the pixels it covers: rasterised at that size, it is blitted
+            // as it is instead of scaled through a scratch surface of that size.
+            SDL_FRect on_screen = snapped_rect(image.world, mesh.vertices[0].pos,
+                                               mesh.vertices[2].pos);
+            texture = sprite_cache_.texture_at(image.sprite, int(on_screen.w), int(on_screen.h));
+        } else if (image.sliced) {
             // Corners keep their pixel size, so the texture is the sprite at its own size.
-            wanted = native.x * std::max(sx, sy);
+            texture = sprite_cache_.texture(image.sprite, native.x * std::max(sx, sy));
         } else {
             Rect r = fitted_image_rect(image, &*metrics);
             float aspect = native.y > 0 ? native.x / native.y : 1;
-            wanted = std::max(std::fabs(r.w) * sx, std::fabs(r.h) * sy * aspect);
+            texture = sprite_cache_.texture(
+                image.sprite, std::max(std::fabs(r.w) * sx, std::fabs(r.h) * sy * aspect));
         }
-        texture = sprite_cache_.texture(image.sprite, wanted);
     }
     if (!texture) {
         // A sprite without a picture, or one that does not load, was reported where that was
@@ -277,7 +301,7 @@ void SdlRenderer::draw_image(const ImageDraw& image) {
         draw_placeholder(image);
         return;
     }
-    draw_mesh(build_image_mesh(image, &*metrics), image.world, image.color, texture->texture);
+    draw_mesh(mesh, image.world, image.color, texture->texture);
 }
 
 const TextLayout& SdlRenderer::layout_for(const TextDraw& text) {

@@ -64,6 +64,9 @@ class SdlRenderer : public Renderer {
     const TextLayout& layout_for(const TextDraw& text);
     bool blit_rect_quads(const struct ImageMesh& mesh, const Affine& world, Color color,
                          SDL_Texture* texture);
+    // The screen pixels an upright quad between local corners p0 and p2 covers, edges snapped
+    // as blit_rect_quads snaps them.
+    SDL_FRect snapped_rect(const Affine& world, Vec2 p0, Vec2 p2) const;
     void draw_mesh(const struct ImageMesh& mesh, const Affine& world, Color color,
                    SDL_Texture* texture);
     void fill_rect(const SDL_FRect& rect, SDL_Color color);

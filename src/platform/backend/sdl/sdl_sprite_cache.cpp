@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <future>
+#include <limits>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -88,32 +89,43 @@ std::optional<std::string> read_svg(const std::string& path) {
 
 }  // namespace
 
-SDL_Surface* load_svg_surface(const std::string& path, int width, int height, int band_pixels) {
+SDL_Surface* load_svg_surface(const std::string& path, int width, int height, int band_pixels,
+                              SvgFit fit) {
     std::optional<std::string> svg = read_svg(path);
-    return svg ? rasterize_svg(*svg, width, height, band_pixels) : nullptr;
+    return svg ? rasterize_svg(*svg, width, height, band_pixels, fit) : nullptr;
 }
 
-SDL_Surface* rasterize_svg(const std::string& svg, int width, int height, int band_pixels) {
+SDL_Surface* rasterize_svg(const std::string& svg, int width, int height, int band_pixels,
+                           SvgFit fit) {
     const int threads = int(std::min<unsigned>(kMaxBands, std::thread::hardware_concurrency()));
-    const int bands = width > 0 && height > 0
-                          ? std::min({threads, height, int(int64_t(width) * height / band_pixels)})
-                          : 1;
+    const bool sized = width > 0 && height > 0;
+    const int bands =
+        sized ? std::min({threads, height, int(int64_t(width) * height / band_pixels)}) : 1;
     const size_t tag_begin = svg.find("<svg");
     const size_t tag_end = tag_begin == std::string::npos ? tag_begin : svg.find('>', tag_begin);
     std::optional<ViewBox> box;
-    if (bands > 1 && tag_end != std::string::npos)
+    if (sized && (bands > 1 || fit == SvgFit::Stretch) && tag_end != std::string::npos)
         box = view_box(std::string_view(svg).substr(tag_begin, tag_end - tag_begin));
     if (!box) return rasterize_text(svg, width, height);
 
-    // The whole picture's scale, the same for every band, as one raster would have it.
-    const float scale = std::min(float(width) / box->w, float(height) / box->h);
+    // The whole picture's scales, the same for every band, as one raster would have them.
+    float scale_x = std::min(float(width) / box->w, float(height) / box->h), scale_y = scale_x;
+    if (fit == SvgFit::Stretch) {
+        scale_x = float(width) / box->w;
+        scale_y = float(height) / box->h;
+    }
+    if (bands <= 1) {
+        if (scale_x == scale_y) return rasterize_text(svg, width, height);
+        return rasterize_text(with_view(svg, tag_begin, tag_end, *box, width, height), width,
+                              height);
+    }
     const int band_height = (height + bands - 1) / bands;
     std::vector<std::future<SDL_Surface*>> pieces;
     for (int top = 0; top < height; top += band_height) {
         const int rows = std::min(band_height, height - top) + 2 * kBandOverlapRows;
         const int first = top - kBandOverlapRows;
-        ViewBox strip{box->x, box->y + float(first) / scale, float(width) / scale,
-                      float(rows) / scale};
+        ViewBox strip{box->x, box->y + float(first) / scale_y, float(width) / scale_x,
+                      float(rows) / scale_y};
         std::string text = with_view(svg, tag_begin, tag_end, strip, width, rows);
         pieces.push_back(WorkerPool::shared().run([text = std::move(text), width, rows] {
             return rasterize_text(text, width, rows);
@@ -142,7 +154,7 @@ SDL_Surface* rasterize_svg(const std::string& svg, int width, int height, int ba
     }
     if (complete) return whole;
     if (whole) SDL_FreeSurface(whole);
-    return rasterize_text(svg, width, height);
+    return rasterize_svg(svg, width, height, std::numeric_limits<int>::max(), fit);
 }
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, SpriteCatalog& catalog)
@@ -204,14 +216,27 @@ std::optional<SpriteMetrics> SdlSpriteCache::metrics(const std::string& name) {
     return m;
 }
 
-SDL_Surface* SdlSpriteCache::load_surface(const SpriteEntry& entry, int width, int height) {
+SDL_Surface* SdlSpriteCache::load_surface(const SpriteEntry& entry, int width, int height,
+                                          SvgFit fit) {
     if (!entry.svg) return IMG_Load(entry.path.c_str());
     std::optional<std::string> svg = read_svg(entry.path);
     if (!svg) return nullptr;
-    if (SDL_Surface* kept = rasters_.load(*svg, width, height)) return kept;
-    SDL_Surface* surface = rasterize_svg(*svg, width, height);
-    if (surface && width > 0) rasters_.record(*svg, *surface);
+    if (SDL_Surface* kept = rasters_.load(*svg, width, height, fit)) return kept;
+    SDL_Surface* surface = rasterize_svg(*svg, width, height, kSvgBandPixels, fit);
+    if (surface && width > 0) rasters_.record(*svg, fit, *surface);
     return surface;
+}
+
+const SpriteTexture* SdlSpriteCache::keep(const std::string& key, SDL_Surface* surface) {
+    SpriteTexture t;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    t.width = surface->w;
+    t.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!t.texture) return nullptr;
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    return &textures_.put(key, t, size_t(t.width) * t.height * kBytesPerPixel);
 }
 
 const SpriteTexture* SdlSpriteCache::texture(const std::string& name, float pixel_width) {
@@ -225,16 +250,21 @@ const SpriteTexture* SdlSpriteCache::texture(const std::string& name, float pixe
     int height =
         entry->svg ? std::max(1, int(std::lround(width * p.file_size.y / p.file_size.x))) : 0;
     SDL_Surface* surface = load_surface(*entry, width, height);
-    if (!surface) return nullptr;
-    SpriteTexture t;
-    t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    t.width = surface->w;
-    t.height = surface->h;
-    SDL_FreeSurface(surface);
-    if (!t.texture) return nullptr;
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    return &textures_.put(key, t, size_t(t.width) * t.height * kBytesPerPixel);
+    return surface ? keep(key, surface) : nullptr;
+}
+
+const SpriteTexture* SdlSpriteCache::texture_at(const std::string& name, int width, int height) {
+    const SpriteEntry* entry = catalog_.find(name);
+    if (!entry) return nullptr;
+    if (!entry->svg || width <= 0 || height <= 0 || width > kMaxRasterPixels ||
+        height > kMaxRasterPixels || !sizes_.at_rest(name, width, height))
+        return texture(name, float(width));
+    const Probe& p = probe(name, *entry);
+    if (!p.ok) return nullptr;
+    std::string key = name + '#' + std::to_string(width) + 'x' + std::to_string(height);
+    if (SpriteTexture* t = textures_.find(key)) return t;
+    SDL_Surface* surface = load_surface(*entry, width, height, SvgFit::Stretch);
+    return surface ? keep(key, surface) : nullptr;
 }
 
 }  // namespace wz

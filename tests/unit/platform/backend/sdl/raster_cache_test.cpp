@@ -37,7 +37,7 @@ class RasterCacheTest : public ::testing::Test {
         SDL_Surface* made = rasterize_svg(svg, width, height);
         EXPECT_NE(made, nullptr);
         if (made) {
-            recorder.record(svg, *made);
+            recorder.record(svg, SvgFit::Meet, *made);
             SDL_FreeSurface(made);
         }
         return RasterCache(dir_.string(), "");
@@ -49,7 +49,7 @@ class RasterCacheTest : public ::testing::Test {
 TEST_F(RasterCacheTest, GivesBackThePixelsItWasGiven) {
     RasterCache cache = recorded(kPicture, 37, 37);
     SDL_Surface* made = rasterize_svg(kPicture, 37, 37);
-    SDL_Surface* kept = cache.load(kPicture, 37, 37);
+    SDL_Surface* kept = cache.load(kPicture, 37, 37, SvgFit::Meet);
     ASSERT_NE(made, nullptr);
     ASSERT_NE(kept, nullptr);
     ASSERT_EQ(kept->w, made->w);
@@ -73,13 +73,15 @@ TEST_F(RasterCacheTest, FindsNothingForAnotherTextOrSize) {
         const char* what;
         std::string svg;
         int width, height;
+        SvgFit fit = SvgFit::Meet;
     } cases[] = {
         {"an edited picture", edited, 40, 40},
         {"another width", kPicture, 41, 40},
         {"another height", kPicture, 40, 39},
+        {"the picture stretched over the raster", kPicture, 40, 40, SvgFit::Stretch},
     };
     for (const Case& c : cases) {
-        SDL_Surface* kept = cache.load(c.svg, c.width, c.height);
+        SDL_Surface* kept = cache.load(c.svg, c.width, c.height, c.fit);
         EXPECT_EQ(kept, nullptr) << c.what;
         if (kept) SDL_FreeSurface(kept);
     }
@@ -87,19 +89,19 @@ TEST_F(RasterCacheTest, FindsNothingForAnotherTextOrSize) {
 
 TEST_F(RasterCacheTest, ATruncatedOrForeignFileIsNotUsed) {
     RasterCache cache = recorded(kPicture, 30, 30);
-    const fs::path file = dir_ / RasterCache::file_name(kPicture, 30, 30);
+    const fs::path file = dir_ / RasterCache::file_name(kPicture, 30, 30, SvgFit::Meet);
     ASSERT_TRUE(fs::exists(file));
     const auto whole = fs::file_size(file);
     fs::resize_file(file, whole - 1);
-    EXPECT_EQ(cache.load(kPicture, 30, 30), nullptr) << "a file one byte short";
+    EXPECT_EQ(cache.load(kPicture, 30, 30, SvgFit::Meet), nullptr) << "a file one byte short";
     std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(whole, 'x');
-    EXPECT_EQ(cache.load(kPicture, 30, 30), nullptr) << "a file of the right size but no header";
+    EXPECT_EQ(cache.load(kPicture, 30, 30, SvgFit::Meet), nullptr) << "a file of the right size but no header";
 }
 
 TEST_F(RasterCacheTest, RecordingReadsNothing) {
     recorded(kPicture, 32, 32);
     RasterCache recorder(dir_.string(), (dir_ / "again").string());
-    EXPECT_EQ(recorder.load(kPicture, 32, 32), nullptr);
+    EXPECT_EQ(recorder.load(kPicture, 32, 32, SvgFit::Meet), nullptr);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct BandCase {
     const char* file;  // under the source tree
     int width, height;
     int band_pixels;  // small enough to cut the picture into several bands
+    SvgFit fit = SvgFit::Meet;
 };
 
 class SvgBands : public ::testing::TestWithParam<BandCase> {};
@@ -29,8 +30,8 @@ class SvgBands : public ::testing::TestWithParam<BandCase> {};
 TEST_P(SvgBands, MatchTheWholeRaster) {
     const BandCase& c = GetParam();
     const std::string path = std::string(WIZZLE_SOURCE_DIR) + "/" + c.file;
-    SDL_Surface* whole = load_svg_surface(path, c.width, c.height, kNoBands);
-    SDL_Surface* banded = load_svg_surface(path, c.width, c.height, c.band_pixels);
+    SDL_Surface* whole = load_svg_surface(path, c.width, c.height, kNoBands, c.fit);
+    SDL_Surface* banded = load_svg_surface(path, c.width, c.height, c.band_pixels, c.fit);
     ASSERT_NE(whole, nullptr);
     ASSERT_NE(banded, nullptr);
     ASSERT_EQ(banded->w, whole->w);
@@ -61,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Twemoji art has only a view box, 36 units square.
         BandCase{"node_modules/@twemoji/svg/1f418.svg", 300, 300, 100 * 100},
         // An odd height leaves a short last band.
-        BandCase{"content/sprites/ui/bg_paper.svg", 401, 713, 64 * 64}));
+        BandCase{"content/sprites/ui/bg_paper.svg", 401, 713, 64 * 64},
+        // Stretched over a raster a little narrower and much taller than the picture.
+        BandCase{"content/sprites/ui/bg_paper.svg", 700, 1500, 256 * 256, SvgFit::Stretch},
+        BandCase{"node_modules/@twemoji/svg/1f418.svg", 300, 200, 100 * 100, SvgFit::Stretch}));
 
 TEST(SvgBandsTest, AFileThatDoesNotReadGivesNothing) {
     EXPECT_EQ(load_svg_surface("/no/such/picture.svg", 100, 100, 10), nullptr);
