@@ -161,9 +161,13 @@ struct PrefsStore::Impl {
     // `subject` is the key as quoted(key) gives it, or "every key".
     void write(sqlite3_stmt* stmt, std::string_view what, const std::string& subject,
                std::string_view value = {}) {
-        if (persistent)
+        if (persistent) {
             Log::info("prefs: " + std::string(what) + " " + subject +
                       (value.empty() ? "" : " = " + std::string(value)));
+            // The line is in the file before the write can be: a process killed after the
+            // commit never leaves a log that knows only the value before.
+            Log::flush();
+        }
         if (sqlite3_step(stmt) != SQLITE_DONE) {
             Log::error("prefs: " + std::string(what) + " " + subject + " in " + path +
                        " failed: " + error_of(db.get()));
