@@ -9,6 +9,7 @@
 #include "flow/game_boot.h"
 #include "flow/level_choice.h"
 #include "platform/play/play_host.h"
+#include "ui/input_mask_check.h"
 
 namespace wz::game {
 
@@ -39,6 +40,7 @@ public:
     }
     std::string game_mode(Engine& engine) override { return game_mode_name(GameManager::gameMode); }
     int keys(Engine& engine) override { return GameManager::KeyNum; }
+    std::string invariant_fault(Engine& engine) override { return input_mask_fault(); }
 
     Component* level_script(Engine& engine) override { return level_script_on_screen(); }
     GameObject* level_root(Engine& engine) override { return level_on_screen(); }

@@ -23,6 +23,7 @@
 #include "platform/engine.h"
 #include "platform/play/play_setup.h"
 #include "platform/services/services.h"
+#include "platform/base/process_memory.h"
 #include "platform/play/play_runner.h"
 #include "platform/play/scene_file_host.h"
 #include "platform/services/device.h"
@@ -188,6 +189,7 @@ bool has_display() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    wz::share_malloc_arenas();
     CommandLine cl;
     CLI::App app{"Wizzle, a brain-teaser puzzle game.", "wizzle"};
     app.add_flag("--headless", cl.headless, "Run without a window");

@@ -110,8 +110,6 @@ void AsyncLoadScene::HandOver(SceneLoadOperation& op) {
         Log::error("scene: " + nextSceneName + " did not load: " + op.error_text());
         return;
     }
-    for (const LayoutIssue& issue : op.errors())
-        Log::warning("scene: " + issue.to_string());
     MainScene::Adopt(op.root());
     Log::info("scene: " + nextSceneName + " takes over from the loading screen");
     GameObject* screen = game_object();

@@ -23,8 +23,7 @@ bool MainScene::Load(Engine& engine, std::string& error) {
         error = std::string("no main scene: ") + kMainScenePath + " is not a content path";
         return false;
     }
-    LayoutLoader loader;
-    LayoutResult result = loader.load_file(path, engine.scene().root());
+    LayoutResult result = LayoutLoader(kContentFaults).load_file(path, engine.scene().root());
     if (!result.ok()) {
         error = "the main scene does not load: " + result.error_text();
         if (!error.empty() && error.back() == '\n') error.pop_back();
@@ -65,7 +64,7 @@ bool boot_game_with_loading_screen(Engine& engine, std::string& error) {
         error = std::string("no loading screen: ") + kLoadingScenePath + " is not a content path";
         return false;
     }
-    LayoutResult result = LayoutLoader().load_file(path, engine.scene().root());
+    LayoutResult result = LayoutLoader(kContentFaults).load_file(path, engine.scene().root());
     if (!result.ok()) {
         error = "the loading screen does not load: " + result.error_text();
         if (!error.empty() && error.back() == '\n') error.pop_back();

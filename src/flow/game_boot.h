@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/handle.h"
+#include "platform/layout/layout_loader.h"
 
 namespace wz {
 class Engine;
@@ -16,6 +17,11 @@ namespace wz::game {
 inline constexpr const char* kMainScenePath = "scenes/main.json";
 // The loading screen, shown first while the main scene loads behind it.
 inline constexpr const char* kLoadingScenePath = "scenes/loading.json";
+// How the loading screen and the main scene meet a fault in their layouts: a player still gets
+// a game, without the faulty item and with a log line naming file and item, instead of a
+// start-up that never hands over. (A level layout with a fault is refused as a whole and its
+// stand-in played; see LevelCatalog.)
+inline constexpr LayoutFaults kContentFaults = LayoutFaults::SkipAndLog;
 
 class MainScene {
 public:

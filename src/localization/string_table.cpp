@@ -22,10 +22,12 @@ bool StringTable::load(std::string_view xml_text, std::string_view column, std::
         return false;
     }
     dict_.clear();
+    reported_missing_.clear();
     loaded_ = true;
     source_ = std::string(source_name);
     // A language whose column the table lacks altogether leaves every level's texts empty, as
-    // a missing entry does; one line says which file and column, rather than one per text.
+    // a missing entry does (no text falls back to English); one line says which file and
+    // column, rather than one per text.
     const std::string read_column(column);
     bool column_seen = false, any_entry = false;
     for (pugi::xml_node node : root.node().children()) {
@@ -59,6 +61,7 @@ const std::string& StringTable::text(int id) const {
     static const std::string kEmpty;
     auto it = dict_.find(id);
     if (it != dict_.end()) return it->second;
+    if (!reported_missing_.insert(id).second) return kEmpty;
     Log::warning("string table: " + (source_.empty() ? std::string("no table loaded") : source_) +
                  " has no text with id " + std::to_string(id));
     return kEmpty;

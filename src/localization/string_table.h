@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,8 @@ public:
     // error naming the file and the column. Returns false when anything went wrong.
     bool load(std::string_view xml_text, std::string_view column, std::string_view source_name);
 
-    // The text of an id; a missing id yields the empty text and one log line naming it and the
-    // table's file.
+    // The text of an id; a missing id yields the empty text and, the first time it is asked
+    // for, one log line naming it and the table's file.
     const std::string& text(int id) const;
     bool contains(int id) const { return dict_.count(id) != 0; }
     size_t size() const { return dict_.size(); }
@@ -27,6 +28,8 @@ private:
     std::map<int, std::string> dict_;
     std::string source_;  // the file the texts came from, for messages
     bool loaded_ = false;
+    // Ids already reported missing: a label asked again says nothing new.
+    mutable std::set<int> reported_missing_;
 };
 
 }  // namespace wz::game

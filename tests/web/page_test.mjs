@@ -140,6 +140,37 @@ try {
     await context.close();
   }
 
+  // The browser's back button is the phone's back key: it closes the daily calendar.
+  {
+    const context = await browser.newContext({viewport: {width: 390, height: 844},
+                                              deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+    const page = await context.newPage();
+    await page.goto(base);
+    await page.waitForFunction(() => performance.getEntriesByName('wizzle-menu').length > 0, null,
+                               {timeout: 90000, polling: 100});
+    await page.waitForTimeout(1500);
+    // The colour of the canvas under a point of the logical screen (y down).
+    const colourAt = (x, y) => page.evaluate(([x, y]) => {
+      const c = document.getElementById('screen');
+      const k = c.width / window.innerWidth;
+      const s = Math.min(window.innerWidth / 750, window.innerHeight / 1334);
+      const px = ((window.innerWidth - 750 * s) / 2 + x * s) * k;
+      const py = ((window.innerHeight - 1334 * s) / 2 + y * s) * k;
+      const probe = document.createElement('canvas');
+      probe.width = probe.height = 1;
+      probe.getContext('2d').drawImage(c, px, py, 1, 1, 0, 0, 1, 1);
+      return Array.from(probe.getContext('2d').getImageData(0, 0, 1, 1).data.slice(0, 3));
+    }, [x, y]);
+    const green = ([r, g, b]) => g > 150 && r < 100 && b < 150;  // the Collect button
+    const open = green(await colourAt(300, 790));
+    await page.goBack();
+    await page.waitForTimeout(1500);
+    const after = await colourAt(300, 790);
+    check("the browser's back closes the daily calendar", open && !green(after),
+          `calendar ${open ? 'open' : 'not seen'} before, ${green(after) ? 'still open' : 'closed'} after`);
+    await context.close();
+  }
+
   // The first menu in the languages that test the text engine hardest: joined right-to-left
   // Arabic and Japanese, for a look beside the desktop's screenshots.
   if (screens) {

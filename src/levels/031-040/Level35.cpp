@@ -16,6 +16,9 @@ public:
     static constexpr float kGhostRiseY = 277.f;
     static constexpr float kGhostRiseSeconds = 0.4f;
     static constexpr float kPassDelay = 1.25f;
+    // A one-finger swipe budges the box this far and drops it back: heavy, not stuck.
+    static constexpr float kStrainLift = 14.f;
+    static constexpr float kStrainSeconds = 0.12f;
 
     Ref<GameObject> correct;
     Ref<GameObject> box_Close;
@@ -42,7 +45,10 @@ public:
     }
 
     void OnSwipeEnd() {
-        if (engine()->input().touch_count() != kFingersNeeded) return;
+        if (engine()->input().touch_count() != kFingersNeeded) {
+            Strain();
+            return;
+        }
         Correct();
         Log::info("正在滑动");
     }
@@ -56,6 +62,19 @@ public:
     }
 
 private:
+    void Strain() {
+        GameObject* box = box_Close.get();
+        if (!box || !isClicked || isPassed || straining_) return;
+        straining_ = true;
+        const float rest = box->rect().anchored_position().y;
+        engine()
+            ->tweens()
+            .move_anchored_y(box, rest + kStrainLift, kStrainSeconds)
+            .loops(2, LoopType::Yoyo)
+            .on_complete([this] { straining_ = false; })
+            .owner(this);
+    }
+
     void OpenWide() {
         if (held_.hold_if_off_screen(*this)) return;
         show(box_Open1, false);
@@ -70,6 +89,7 @@ private:
     }
 
     HeldStep held_;
+    bool straining_ = false;
 };
 
 void register_Level35(TypeRegistry& r) {

@@ -1,9 +1,9 @@
 // Level 161: someone walked mud across the floor; sweep all six footprints away with the broom.
-#include "gesture_level.h"
+#include "right_move_level.h"
 
 namespace wz::game {
 
-class Level161 : public GestureLevel<Level161> {
+class Level161 : public RightMoveLevel<Level161> {
 public:
     // Every sweep that ends the mud runs its success steps again.
     static constexpr bool kLatched = false;
@@ -46,7 +46,7 @@ private:
 
 void register_Level161(TypeRegistry& r) {
     auto type = r.add<Level161>("Level161");
-    register_gesture_level<Level161>(type.base<LevelScript>())
+    register_right_move_level<Level161>(type.base<LevelScript>())
         .field("jy1", &Level161::jy1)
         .field("jy2", &Level161::jy2)
         .field("jy3", &Level161::jy3)

@@ -1,13 +1,13 @@
 // Level 163: two eggs fall far apart onto a board that is too narrow for both; pinch the board
 // wide before letting them drop.
-#include "gesture_level.h"
+#include "right_move_level.h"
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 
 namespace wz::game {
 
-class Level163 : public GestureLevel<Level163> {
+class Level163 : public RightMoveLevel<Level163> {
 public:
     static constexpr bool kLatched = true;
     static constexpr float kFallSpeed = 300;
@@ -24,7 +24,7 @@ public:
     Vec2 _initRPos{}, _initGPos{};
 
     void start() override {
-        GestureLevel::start();
+        RightMoveLevel::start();
         if (GameObject* a = e1.get()) _initRPos = a->rect().world_position();
         if (GameObject* b = e2.get()) _initGPos = b->rect().world_position();
     }
@@ -69,7 +69,7 @@ protected:
 
 void register_Level163(TypeRegistry& r) {
     auto type = r.add<Level163>("Level163");
-    register_gesture_level<Level163>(type.base<LevelScript>())
+    register_right_move_level<Level163>(type.base<LevelScript>())
         .field("e1", &Level163::e1)
         .field("e2", &Level163::e2)
         .field("platform", &Level163::platform)

@@ -1,11 +1,11 @@
 // Level 164: the kick always goes wide; move the goal to where the ball flies.
-#include "gesture_level.h"
+#include "right_move_level.h"
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
 
 namespace wz::game {
 
-class Level164 : public GestureLevel<Level164> {
+class Level164 : public RightMoveLevel<Level164> {
 public:
     static constexpr bool kLatched = true;
     static constexpr float kFlightSeconds = 0.5f;
@@ -22,7 +22,7 @@ public:
     Vec2 _ballInitPos{};
 
     void start() override {
-        GestureLevel::start();
+        RightMoveLevel::start();
         if (GameObject* b = ball.get()) _ballInitPos = b->rect().anchored_position();
     }
 
@@ -71,7 +71,7 @@ private:
 
 void register_Level164(TypeRegistry& r) {
     auto type = r.add<Level164>("Level164");
-    register_gesture_level<Level164>(type.base<LevelScript>())
+    register_right_move_level<Level164>(type.base<LevelScript>())
         .field("ball", &Level164::ball)
         .field("outArea", &Level164::outArea)
         .field("foot", &Level164::foot)

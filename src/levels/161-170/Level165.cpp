@@ -1,12 +1,12 @@
 // Level 165: the car is far too big for the pocket; pinch it small, then put it in.
-#include "gesture_level.h"
+#include "right_move_level.h"
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 
 namespace wz::game {
 
-class Level165 : public GestureLevel<Level165> {
+class Level165 : public RightMoveLevel<Level165> {
 public:
     static constexpr bool kLatched = true;
     static constexpr float kBackSeconds = 0.1f;
@@ -46,7 +46,7 @@ public:
 
 protected:
     void on_enable() override {
-        GestureLevel::on_enable();
+        RightMoveLevel::on_enable();
         if (GameObject* b = b1.get()) _initB1Pos = b->rect().world_position();
         if (GameObject* b = b2.get()) _initB2Pos = b->rect().world_position();
     }
@@ -58,7 +58,7 @@ protected:
 
 void register_Level165(TypeRegistry& r) {
     auto type = r.add<Level165>("Level165");
-    register_gesture_level<Level165>(type.base<LevelScript>())
+    register_right_move_level<Level165>(type.base<LevelScript>())
         .field("b1", &Level165::b1)
         .field("b2", &Level165::b2)
         .field("koudai", &Level165::koudai)

@@ -1,12 +1,12 @@
 // Level 166: an old lamp with someone inside; rub it sixty times and the genie comes out.
 #include <algorithm>
 
-#include "gesture_level.h"
+#include "right_move_level.h"
 #include "platform/ui/image.h"
 
 namespace wz::game {
 
-class Level166 : public GestureLevel<Level166> {
+class Level166 : public RightMoveLevel<Level166> {
 public:
     // The rub that frees the genie latches on its own.
     static constexpr bool kLatched = false;
@@ -18,7 +18,7 @@ public:
     int swipeNum = 60;
 
     void start() override {
-        GestureLevel::start();
+        RightMoveLevel::start();
         rubTotal_ = std::max(swipeNum, 1);
         Shine();
     }
@@ -46,7 +46,7 @@ private:
 
 void register_Level166(TypeRegistry& r) {
     auto type = r.add<Level166>("Level166");
-    register_gesture_level<Level166>(type.base<LevelScript>())
+    register_right_move_level<Level166>(type.base<LevelScript>())
         .field("h1", &Level166::h1)
         .field("h2", &Level166::h2)
         .field("glow", &Level166::glow)

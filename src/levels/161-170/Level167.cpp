@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "gesture_level.h"
+#include "right_move_level.h"
 #include "platform/base/log.h"
 
 namespace wz::game {
 
-class Level167 : public GestureLevel<Level167> {
+class Level167 : public RightMoveLevel<Level167> {
 public:
     // The snowman stands once; every merge that makes it runs the success steps.
     static constexpr bool kLatched = false;
@@ -102,7 +102,7 @@ private:
 
 void register_Level167(TypeRegistry& r) {
     auto type = r.add<Level167>("Level167");
-    register_gesture_level<Level167>(type.base<LevelScript>())
+    register_right_move_level<Level167>(type.base<LevelScript>())
         .field("t1", &Level167::t1)
         .field("t2", &Level167::t2)
         .field("t3", &Level167::t3)

@@ -2,14 +2,14 @@
 // finger, then kick.
 #include <algorithm>
 
-#include "gesture_level.h"
+#include "right_move_level.h"
 #include "platform/anim/tween.h"
 #include "platform/engine.h"
 #include "platform/ui/image.h"
 
 namespace wz::game {
 
-class Level168 : public GestureLevel<Level168> {
+class Level168 : public RightMoveLevel<Level168> {
 public:
     static constexpr bool kLatched = true;
     static constexpr float kFlightSeconds = 0.5f;
@@ -23,7 +23,7 @@ public:
     Vec2 _ballInitPos{};
 
     void start() override {
-        GestureLevel::start();
+        RightMoveLevel::start();
         pumpsNeeded_ = std::max(_dragNum, 1);
         ShowPumping();
     }
@@ -59,7 +59,7 @@ public:
 
 protected:
     void on_enable() override {
-        GestureLevel::on_enable();
+        RightMoveLevel::on_enable();
         if (GameObject* b = ball.get()) _ballInitPos = b->rect().world_position();
     }
 
@@ -96,7 +96,7 @@ private:
 
 void register_Level168(TypeRegistry& r) {
     auto type = r.add<Level168>("Level168");
-    register_gesture_level<Level168>(type.base<LevelScript>())
+    register_right_move_level<Level168>(type.base<LevelScript>())
         .field("foot", &Level168::foot)
         .field("ball", &Level168::ball)
         .field("bigBall", &Level168::bigBall)

@@ -1,10 +1,10 @@
 // Level 169: creep up on the watcher: walk while the eyes are shut, freeze while they look.
-#include "gesture_level.h"
+#include "right_move_level.h"
 #include "platform/anim/animator.h"
 
 namespace wz::game {
 
-class Level169 : public GestureLevel<Level169> {
+class Level169 : public RightMoveLevel<Level169> {
 public:
     static constexpr bool kLatched = true;
     static constexpr float kWalkSpeed = 130;
@@ -43,7 +43,7 @@ public:
 
 protected:
     void on_enable() override {
-        GestureLevel::on_enable();
+        RightMoveLevel::on_enable();
         Walking(0);
         if (GameObject* g = girl.get()) _girlInitPos = g->rect().world_position();
     }
@@ -93,7 +93,7 @@ private:
 
 void register_Level169(TypeRegistry& r) {
     auto type = r.add<Level169>("Level169");
-    register_gesture_level<Level169>(type.base<LevelScript>())
+    register_right_move_level<Level169>(type.base<LevelScript>())
         .field("girl", &Level169::girl)
         .field("open", &Level169::open)
         .field("close", &Level169::close)

@@ -1,12 +1,12 @@
 // Level 170: one shirt dries in 15 minutes; how long do three take? Set the counter and press OK.
 #include <algorithm>
 
-#include "gesture_level.h"
+#include "right_move_level.h"
 #include "toolkit/counter_pad.h"
 
 namespace wz::game {
 
-class Level170 : public GestureLevel<Level170> {
+class Level170 : public RightMoveLevel<Level170> {
 public:
     static constexpr bool kLatched = true;
     static constexpr int kAnswer = 15;
@@ -36,7 +36,7 @@ protected:
         counter_pad_rewire(deleteBtn.get(), this, &Level170::onClearBtnClk);
     }
     void on_enable() override {
-        GestureLevel::on_enable();
+        RightMoveLevel::on_enable();
         _num = 0;
         counter_pad_show(num.get(), _num);
     }
@@ -51,7 +51,7 @@ private:
 
 void register_Level170(TypeRegistry& r) {
     auto type = r.add<Level170>("Level170");
-    register_gesture_level<Level170>(type.base<LevelScript>())
+    register_right_move_level<Level170>(type.base<LevelScript>())
         .field("num", &Level170::num)
         .field("OkBtn", &Level170::OkBtn)
         .field("deleteBtn", &Level170::deleteBtn)

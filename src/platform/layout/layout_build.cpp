@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/base/log.h"
 
@@ -105,8 +106,10 @@ LayoutResult Build::report(GameObject* root) {
     result.root = root;
     for (const auto& w : warnings_) Log::warning("layout: " + w.to_string());
     for (const auto& e : errors_) Log::error("layout: " + e.to_string());
+    for (const auto& e : skipped_) Log::error("layout: " + e.to_string() + "; left out");
     result.errors = std::move(errors_);
     result.warnings = std::move(warnings_);
+    result.skipped = std::move(skipped_);
     return result;
 }
 
@@ -117,6 +120,9 @@ void Build::error_at(const std::string& file, std::string node, std::string mess
 // Second pass over everything built, then the move into the caller's tree.
 LayoutResult Build::finish(GameObject* root, GameObject* parent) {
     for (const auto& p : pending_) resolve_component(p);
+    // Every fault was met where it lies and went no further than its node, component, field
+    // or binding, so the tree around it is whole.
+    if (root && faults_ == LayoutFaults::SkipAndLog) skipped_ = std::exchange(errors_, {});
     if (!root || !errors_.empty()) return report(nullptr);
     // Moving it in is what wakes it, if the parent is active.
     root->set_parent(parent, false);

@@ -73,8 +73,9 @@ struct PendingComponent {
 
 class Build {
 public:
-    Build(const SpriteChecker& sprites, Vec2 screen, const ParsedIncludes* includes = nullptr)
-        : sprites_(sprites), staging_(nullptr, screen), includes_(includes) {}
+    Build(const SpriteChecker& sprites, Vec2 screen, LayoutFaults faults,
+          const ParsedIncludes* includes = nullptr)
+        : sprites_(sprites), faults_(faults), staging_(nullptr, screen), includes_(includes) {}
 
     LayoutResult run(std::string_view text, const std::string& file, GameObject* parent);
     LayoutResult run_parsed(const Json& doc, const std::string& file, GameObject* parent);
@@ -116,6 +117,7 @@ private:
                                  const ComponentLookup& lookup);
 
     const SpriteChecker& sprites_;
+    LayoutFaults faults_;
     // The tree is built here, apart from the caller's scene, and moved over only when it is
     // complete and correct; a failed load dies with this scene, having woken nothing.
     Scene staging_;
@@ -126,6 +128,7 @@ private:
     std::vector<std::string> include_stack_;
     std::vector<LayoutIssue> errors_;
     std::vector<LayoutIssue> warnings_;
+    std::vector<LayoutIssue> skipped_;
 };
 
 }  // namespace wz::layout_internal

@@ -32,7 +32,7 @@ Vec2 screen_of(const GameObject* parent) {
 }  // namespace
 
 LayoutResult LayoutLoader::load_file(const std::string& path, GameObject* parent) const {
-    Build build(sprite_exists_, screen_of(parent));
+    Build build(sprite_exists_, screen_of(parent), faults_);
     std::optional<std::string> text = read_whole_file(path);
     if (!text) {
         LayoutIssue issue = unreadable_layout(path);
@@ -44,19 +44,19 @@ LayoutResult LayoutLoader::load_file(const std::string& path, GameObject* parent
 
 LayoutResult LayoutLoader::load_text(std::string_view text, std::string_view source_name,
                                      GameObject* parent) const {
-    Build build(sprite_exists_, screen_of(parent));
+    Build build(sprite_exists_, screen_of(parent), faults_);
     return build.run(text, std::string(source_name), parent);
 }
 
 LayoutResult LayoutLoader::load_parsed(const LayoutDocument& document, std::string_view source_name,
                                        GameObject* parent, const ParsedIncludes* includes) const {
-    Build build(sprite_exists_, screen_of(parent), includes);
+    Build build(sprite_exists_, screen_of(parent), faults_, includes);
     return build.run_parsed(document, std::string(source_name), parent);
 }
 
 LayoutResult LayoutLoader::load_parsed(const ParsedLayout& parsed, GameObject* parent) const {
     if (!parsed.ok()) {
-        Build build(sprite_exists_, screen_of(parent));
+        Build build(sprite_exists_, screen_of(parent), faults_);
         for (const LayoutIssue& e : parsed.errors) build.error_at(e.file, e.node, e.message);
         if (parsed.errors.empty()) build.error_at(parsed.file, "", "no layout document");
         return build.report(nullptr);

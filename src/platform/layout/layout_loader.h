@@ -27,11 +27,26 @@ struct LayoutIssue {
     std::string to_string() const;
 };
 
+// What a load does with a fault in the content it reads: an unknown component type or field,
+// a value of the wrong kind, a binding or a path that leads nowhere, a child that cannot be made.
+enum class LayoutFaults {
+    // Any fault fails the whole load and nothing is built: tools, tests and the fuzz targets
+    // see every fault as the error it is.
+    FailLoad,
+    // The game's own content on a player's device: each fault is logged once, naming the file
+    // and the node, and left out (no such component, the field keeps its default, no such
+    // binding or child), and the rest of the tree is built, so a screen still arrives rather
+    // than a start-up that never ends. A document that does not parse still builds nothing.
+    SkipAndLog,
+};
+
 struct LayoutResult {
     // The loaded tree's root, already under the parent; null when anything was wrong.
     GameObject* root = nullptr;
     // Everything wrong with the layout, not just the first fault.
     std::vector<LayoutIssue> errors;
+    // Faults a SkipAndLog load left out of the tree it built, each logged as an error.
+    std::vector<LayoutIssue> skipped;
     // Things that load but are probably mistakes (siblings sharing a name).
     std::vector<LayoutIssue> warnings;
 
@@ -70,8 +85,10 @@ ParsedLayout parse_layout_text(std::string_view text, std::string_view source_na
 // calls only if the parent is active (layouts loaded under the scene's templates stay asleep).
 class LayoutLoader {
 public:
-    explicit LayoutLoader(SpriteChecker sprite_exists = {})
-        : sprite_exists_(std::move(sprite_exists)) {}
+    explicit LayoutLoader(SpriteChecker sprite_exists = {},
+                          LayoutFaults faults = LayoutFaults::FailLoad)
+        : sprite_exists_(std::move(sprite_exists)), faults_(faults) {}
+    explicit LayoutLoader(LayoutFaults faults) : faults_(faults) {}
 
     // Without a checker any sprite name is accepted.
     void set_sprite_checker(SpriteChecker sprite_exists) {
@@ -92,6 +109,7 @@ public:
 
 private:
     SpriteChecker sprite_exists_;
+    LayoutFaults faults_ = LayoutFaults::FailLoad;
 };
 
 }  // namespace wz

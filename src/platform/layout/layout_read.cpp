@@ -4,6 +4,7 @@
 #include <future>
 #include <sstream>
 
+#include "platform/base/worker_pool.h"
 #include "platform/layout/layout_build.h"
 
 namespace wz {
@@ -154,7 +155,7 @@ void read_includes(const Json& root, const fs::path& dir, ParsedIncludes& out,
             for (const IncludeRef& r : reading) twice = twice || r.path.string() == file;
             if (twice) continue;
             ref.chain.push_back(std::move(key));
-            parsed.push_back(std::async(std::launch::async, read_and_parse, ref.path));
+            parsed.push_back(WorkerPool::shared().run([path = ref.path] { return read_and_parse(path); }));
             reading.push_back(std::move(ref));
         }
         std::vector<IncludeRef> next;

@@ -44,6 +44,9 @@ public:
     virtual std::string game_state(Engine& engine) { return ""; }
     virtual std::string game_mode(Engine& engine) { return ""; }
     virtual int keys(Engine& engine) { return 0; }
+    // An invariant the game breaks as it stands (an input mask left up over nothing), or "";
+    // a recording notes it where it ends, for the random-play check to find.
+    virtual std::string invariant_fault(Engine& engine) { return ""; }
 
     // The level script on screen, whose fields `@field` names; null when none is.
     virtual Component* level_script(Engine& engine) { return nullptr; }

@@ -143,6 +143,8 @@ void PlayRecorder::finish(Engine& engine, PlayHost& host) {
         out_ << "expect keys " << host.keys(engine) << "\n";
         if (host.level_script(engine))
             out_ << (host.level_passed(engine) ? "expect pass" : "expect no-pass") << "\n";
+        if (const std::string fault = host.invariant_fault(engine); !fault.empty())
+            out_ << "# fault: " << fault << "\n";
     }
     const std::vector<PrefsEntry> now = engine.services().prefs->entries();
     auto find = [](const std::vector<PrefsEntry>& in, const std::string& key) -> const PrefsEntry* {

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "platform/base/log.h"
+#include "platform/base/process_memory.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/input_event.h"
@@ -566,6 +567,11 @@ int run_play_files(const std::vector<std::string>& files, PlayHost& host, PlayFr
             out << file << ": passed\n";
         else
             ++failed;
+        // A whole engine has gone: what is resident now is what the scripts so far left behind
+        // (scripts/soak compares the end of its first and last rounds).
+        give_back_freed_memory();
+        if (const std::optional<size_t> kib = anonymous_resident_kib())
+            Log::info("play: " + std::to_string(*kib) + " KiB anonymous resident after " + file);
     }
     if (files.size() > 1)
         out << (files.size() - size_t(failed)) << " of " << files.size()

@@ -120,7 +120,14 @@ const SpriteEntry* SpriteCatalog::find(const std::string& name) {
     std::optional<SpriteEntry> entry =
         resolve_target(alias != aliases_.end() ? alias->second : name);
     if (!entry || !std::filesystem::exists(entry->path)) {
+        // Once per name: whoever draws it shows an outline in its place.
         missing_.insert(name);
+        if (entry)
+            Log::warning("sprites: '" + name + "' has no picture: " + entry->path +
+                         " is missing; an outline stands in");
+        else
+            Log::warning("sprites: no sprite named '" + name + "' in " + resolve_(kAliasFile) +
+                         "; an outline stands in");
         return nullptr;
     }
     return &(entries_[name] = *entry);

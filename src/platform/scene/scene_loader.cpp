@@ -471,7 +471,7 @@ bool SceneLoader::advance(SceneLoadOperation& op) {
 void SceneLoader::activate(SceneLoadOperation& op) {
     SceneLoadState& s = *op.state_;
     Scene& scene = engine_.scene();
-    LayoutLoader loader(s.request.sprite_exists);
+    LayoutLoader loader(s.request.sprite_exists, s.request.faults);
     bool failed = false;
 
     std::vector<GameObject*> built;
@@ -480,6 +480,7 @@ void SceneLoader::activate(SceneLoadOperation& op) {
         if (t.parsed.ok()) {
             result = loader.load_parsed(t.parsed, scene.templates());
             for (const LayoutIssue& e : result.errors) s.errors.push_back(e);
+            for (const LayoutIssue& e : result.skipped) s.errors.push_back(e);
             if (result.ok())
                 built.push_back(result.root);
             else if (!t.optional)
@@ -505,6 +506,7 @@ void SceneLoader::activate(SceneLoadOperation& op) {
         } else {
             LayoutResult result = loader.load_parsed(s.main, parent);
             for (const LayoutIssue& e : result.errors) s.errors.push_back(e);
+            for (const LayoutIssue& e : result.skipped) s.errors.push_back(e);
             if (result.ok())
                 s.root = result.root;
             else

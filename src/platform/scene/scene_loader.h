@@ -57,6 +57,8 @@ struct SceneLoadRequest {
     bool allow_activation = true;
     // Checks sprite names in the layouts while they are built; without one any name passes.
     SpriteChecker sprite_exists;
+    // With SkipAndLog a layout's faults are logged and left out instead of failing the load.
+    LayoutFaults faults = LayoutFaults::FailLoad;
     // Empty: the engine's content folder.
     std::string content_root;
 
@@ -125,7 +127,8 @@ public:
     void on_completed(Callback callback);
 
     // Every problem met, naming the file: parse errors, build errors, missing files. An optional
-    // file's problems are here too, though they do not fail the load.
+    // file's problems are here too, though they do not fail the load, and so are the faults a
+    // SkipAndLog load left out. Each was logged as it was met.
     const std::vector<LayoutIssue>& errors() const;
     // Each error on its own line.
     std::string error_text() const;

@@ -8,7 +8,9 @@
 #include "flow/level_catalog.h"
 #include "platform/base/log.h"
 #include "platform/engine.h"
+#include "platform/layout/layout_loader.h"
 #include "platform/scene/scene.h"
+#include "platform/services/services.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -41,6 +43,20 @@ TEST(LoadingPercentTest, IsTruncatedSoThatOnlyAFullBarReads100) {
     EXPECT_EQ(AsyncLoadScene::Percent(0), 0);
     EXPECT_EQ(AsyncLoadScene::Percent(0.999f), 99);
     EXPECT_EQ(AsyncLoadScene::Percent(1), 100);
+}
+
+// The game loads its scenes forgiving faults, so that a player still gets a screen; the scenes
+// shipped must have none, which only a strict load shows.
+TEST(ShippedScenesTest, LoadWithoutAFault) {
+    Engine engine;
+    std::string error;
+    ASSERT_TRUE(boot_game(engine, error)) << error;  // registers every type the scenes name
+    for (const char* scene : {kLoadingScenePath, kMainScenePath}) {
+        const std::string path = engine.services().resources.path(scene);
+        ASSERT_FALSE(path.empty()) << scene;
+        LayoutResult r = LayoutLoader(LayoutFaults::FailLoad).load_file(path, engine.scene().templates());
+        EXPECT_TRUE(r.ok()) << r.error_text();
+    }
 }
 
 // The player's boot: the loading screen, a real background load, then the main scene.

@@ -61,6 +61,18 @@ TEST(StringTable, MissingIdIsEmptyAndLogged) {
     EXPECT_TRUE(Log::contains("Xml/Wizzle has no text with id 999"));
 }
 
+// Several labels asking for the same missing id make one line, not one each.
+TEST(StringTable, MissingIdIsLoggedOnce) {
+    StringTable table;
+    ASSERT_TRUE(table.load(kTable, "etext", "Xml/Wizzle"));
+    Log::clear_recent();
+    EXPECT_EQ(table.text(999), "");
+    EXPECT_EQ(table.text(999), "");
+    size_t lines = 0;
+    for (const std::string& line : Log::recent()) lines += line.find("id 999") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+}
+
 // A language the table has no column for at all: the log names the file and the column once,
 // not once per text; a column that leaves out one entry is not missing.
 TEST(StringTable, MissingLanguageColumnIsOneLogLine) {

@@ -294,9 +294,10 @@ void SdlRenderer::draw_image(const ImageDraw& image) {
         }
     }
     if (!texture) {
-        if (reported_sprites_.insert(image.sprite).second) {
-            Log::warning("render: unknown sprite '" + image.sprite + "'");
-        }
+        // A sprite without a picture, or one that does not load, was reported where that was
+        // found; only a picture that loads and still gives no texture is news here.
+        if (metrics && reported_sprites_.insert(image.sprite).second)
+            Log::warning("render: sprite '" + image.sprite + "' gives no texture; an outline stands in");
         draw_placeholder(image);
         return;
     }

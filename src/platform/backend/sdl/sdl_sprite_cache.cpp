@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/base/worker_pool.h"
 
 namespace wz {
 namespace {
@@ -126,7 +127,7 @@ SDL_Surface* rasterize_svg(const std::string& svg, int width, int height, int ba
         ViewBox strip{box->x, box->y + float(first) / scale_y, float(width) / scale_x,
                       float(rows) / scale_y};
         std::string text = with_view(svg, tag_begin, tag_end, strip, width, rows);
-        pieces.push_back(std::async(std::launch::async, [text = std::move(text), width, rows] {
+        pieces.push_back(WorkerPool::shared().run([text = std::move(text), width, rows] {
             return rasterize_text(text, width, rows);
         }));
     }

@@ -1,7 +1,8 @@
 # The page: the engine and the game compiled to WebAssembly with Debian's Emscripten, talking to
-# the browser through wizzle_library.js. Included by the top CMakeLists.txt when configured with
-# emcmake (scripts/web does that); the desktop's libraries are not looked for here. What the
-# browser answers in their place (ICU's breaks and time format, libthai's words, XML parsing,
+# the browser through our own JavaScript libraries (wizzle_library.js, wizzle_events.js,
+# wizzle_services.js). Included by the top CMakeLists.txt when configured with emcmake
+# (scripts/web does that); the desktop's libraries are not looked for here. What the browser
+# answers in their place (ICU's breaks and time format, libthai's words, XML parsing,
 # storage) lives beside this file, so the engine's sources build unchanged.
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/backend/web)
 
@@ -50,10 +51,12 @@ target_link_libraries(wizzle_web_game PUBLIC wizzle_web_engine)
 
 add_executable(wizzle src/app/web_main.cpp)
 target_link_libraries(wizzle PRIVATE wizzle_web_game)
-set(WEB_LIBRARY ${WEB_DIR}/wizzle_library.js)
-set_target_properties(wizzle PROPERTIES SUFFIX ".js" LINK_DEPENDS ${WEB_LIBRARY})
+set(WEB_LIBRARIES ${WEB_DIR}/wizzle_library.js ${WEB_DIR}/wizzle_events.js ${WEB_DIR}/wizzle_services.js)
+set_target_properties(wizzle PROPERTIES SUFFIX ".js" LINK_DEPENDS "${WEB_LIBRARIES}")
 target_link_options(wizzle PRIVATE -pthread -fexceptions
-  "SHELL:--js-library ${WEB_LIBRARY}"
+  "SHELL:--js-library ${WEB_DIR}/wizzle_library.js"
+  "SHELL:--js-library ${WEB_DIR}/wizzle_events.js"
+  "SHELL:--js-library ${WEB_DIR}/wizzle_services.js"
   "SHELL:-s PTHREAD_POOL_SIZE=20"
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s INITIAL_MEMORY=134217728"

@@ -4,7 +4,7 @@
 #include <string>
 
 extern "C" {
-// From wizzle_library.js.
+// From wizzle_services.js.
 void wz_js_sound_add(const char* name, const unsigned char* wav, int size);
 void wz_js_sound_effect(const char* name);
 void wz_js_sound_halt_effects();

@@ -1,6 +1,6 @@
 // Sound through Web Audio: the game's synthesised effects and tunes decoded by the browser
 // once, effects and music on gains of their own. Browsers keep a page silent until it is
-// touched, so the context resumes on the first touch (wizzle_library.js).
+// touched, so the context resumes on the first touch (wizzle_services.js).
 #pragma once
 
 #include "platform/services/audio.h"

@@ -16,14 +16,14 @@
 #include "platform/engine.h"
 #include "platform/play/play_runner.h"
 #include "platform/play/play_setup.h"
-#include "platform/render/scene_drawer.h"
+#include "platform/render/draw_list.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/services/device.h"
 #include "platform/services/services.h"
 
 extern "C" {
-// From wizzle_library.js.
+// From the page's JavaScript libraries (wizzle_*.js).
 void wz_js_init(int width, int height);
 double wz_js_now();
 char* wz_js_query(const char* name);
@@ -31,6 +31,7 @@ void wz_js_set_title(const char* text);
 void wz_js_storage_forget(const char* prefix);
 int wz_js_open_url(const char* url);
 void wz_js_mark(const char* name);
+int wz_js_needs_redraw();
 }
 
 namespace wz {
@@ -63,6 +64,7 @@ struct Page {
     // The game.
     std::unique_ptr<Engine> engine;
     std::unique_ptr<WebRenderer> renderer;
+    std::unique_ptr<RestingPresenter> presenter;
     std::unique_ptr<WebInput> input;
     double last_ms = 0;
     double owed = 0;  // game time not yet stepped, in seconds
@@ -89,9 +91,10 @@ void game_frame() {
         p.engine->step(kPlayFrame);
         p.owed -= kPlayFrame;
     }
-    p.renderer->begin_frame(kClearColour);
-    draw_scene(p.engine->scene(), *p.renderer);
-    p.renderer->end_frame();
+    // As in the window, a frame that would draw what is already shown is not drawn again; the
+    // page says when its picture went stale under the engine (a resize, a picture that came).
+    if (wz_js_needs_redraw()) p.presenter->invalidate();
+    p.presenter->draw(p.engine->scene(), kClearColour);
     if (!p.first_frame_marked) {
         p.first_frame_marked = true;
         wz_js_mark("wizzle-first-frame");
@@ -134,6 +137,7 @@ void start_game(Page& p) {
     if (!silent.current_music().empty()) sound->play_music(silent.current_music());
     p.engine->services().audio = std::move(sound);
     p.renderer = std::make_unique<WebRenderer>(config.screen_size, kWebFilesRoot);
+    p.presenter = std::make_unique<RestingPresenter>(*p.renderer);
     p.input = std::make_unique<WebInput>(*p.engine);
     p.last_ms = wz_js_now();
     emscripten_set_main_loop(game_frame, 0, 0);

@@ -12,7 +12,7 @@
 #include "platform/ui/input_field.h"
 
 extern "C" {
-// From wizzle_library.js: starts listening, calling the entry points below.
+// From wizzle_events.js: starts listening, calling the entry points below.
 void wz_js_listen();
 void wz_js_unlisten();
 void wz_js_keyboard(int show, int numeric);

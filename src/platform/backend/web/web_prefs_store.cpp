@@ -18,7 +18,7 @@
 #include "platform/services/prefs_store.h"
 
 extern "C" {
-// From wizzle_library.js. The stored text of `name` as malloc'd UTF-8, or null when absent.
+// From wizzle_services.js. The stored text of `name` as malloc'd UTF-8, or null when absent.
 char* wz_js_storage_get(const char* name);
 // 1 when the item was written (or removed, for a null `value`), 0 when the browser refused.
 int wz_js_storage_set(const char* name, const char* value);

@@ -14,8 +14,6 @@ extern "C" {
 int wz_js_text_advances(int bold, const char* slot, const char* cjk, const char16_t* units,
                         int length, int rtl, float* out);
 void wz_js_font_box(int bold, const char* slot, const char* cjk, float* out);
-float wz_js_text_width(int bold, const char* slot, const char* cjk, const char* text, float size,
-                       int rtl);
 }
 
 namespace wz {

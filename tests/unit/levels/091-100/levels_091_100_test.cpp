@@ -34,6 +34,25 @@ TEST_F(Levels91To100, Level94CloudsUniteOnlyOnce) {
     EXPECT_TRUE(passed());
 }
 
+// The board is big enough to reach the top bar when flung: it slides along the scene's panel
+// instead, so it never covers the shell's buttons.
+TEST_F(Levels91To100, Level91BoardStaysBelowTheTopBar) {
+    ASSERT_NE(play(91), nullptr);
+    const Vec2 from = centre("table/dragPanel");
+    const float bar_bottom = ui().play_SkinButton->game_object()->rect().world_bounds().y;
+    finger(InputEvent::finger_down(0, from));
+    step();
+    for (int i = 1; i <= 30; ++i) {
+        finger(InputEvent::finger_move(0, from + Vec2{10.f * i, 40.f * i}));
+        step();
+    }
+    const Rect board = object("table/dragPanel")->rect().world_bounds();
+    finger(InputEvent::finger_up(0, from + Vec2{300, 1200}));
+    step();
+    EXPECT_LT(board.y + board.h, bar_bottom);
+    EXPECT_GT(board.x, from.x - 150 + 100) << "the board still moves right, off the queen";
+}
+
 // Nine knocks only ring the glass; the tenth breaks it.
 TEST_F(Levels91To100, Level97RingsOnEachKnockAndBreaksOnTheTenth) {
     ASSERT_NE(play(97), nullptr);

@@ -24,6 +24,28 @@ struct Reach {
     bool hits;
 };
 
+// The kick sends the ball into the net, and it is still there when the pass panel comes.
+TEST_F(Levels101To110, Level106KickedBallEndsInTheNet) {
+    ASSERT_NE(play(106), nullptr);
+    const Vec2 spot = centre("ball");
+    const Vec2 from = centre("leg_1");
+    finger(InputEvent::finger_down(0, from));
+    step();
+    for (int i = 1; i <= 10; ++i) {
+        finger(InputEvent::finger_move(0, from + Vec2{20.f * i, 0}));
+        step();
+    }
+    finger(InputEvent::finger_up(0, from + Vec2{200, 0}));
+    step();
+    ASSERT_TRUE(flag("isPassed"));
+    wait(1.7f);
+    EXPECT_FALSE(passed());
+    const Vec2 at = centre("ball");
+    const Vec2 net = centre("goal");
+    EXPECT_LT(std::hypot(at.x - net.x, at.y - net.y), 1.f);
+    EXPECT_GT(std::hypot(at.x - spot.x, at.y - spot.y), 100.f);
+}
+
 // The rock only has to touch the pig while it moves: within 50 units breaks it, once.
 TEST_F(Levels101To110, Level105BreaksThePigWithinFiftyUnits) {
     for (const Reach& c : std::vector<Reach>{{50, true}, {51, false}, {0, true}}) {

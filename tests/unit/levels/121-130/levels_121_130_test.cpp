@@ -14,6 +14,24 @@ namespace {
 
 using Levels121To130 = BatchLevel;
 
+// A held hole has to read as held at a glance on the dark earth: it darkens by almost half,
+// and is itself again once let go.
+TEST_F(Levels121To130, Level122HeldHoleDarkensClearly) {
+    ASSERT_NE(play(122), nullptr);
+    Image* hole = object("1")->get_component<Image>();
+    ASSERT_NE(hole, nullptr);
+    const Color own = hole->color;
+    const Rect r = object("1")->rect().world_bounds();
+    const Vec2 edge{r.x + r.w * 0.06f, r.y + r.h * 0.5f};  // clear of the hamster and the pit
+    finger(InputEvent::finger_down(0, edge));
+    step(2);
+    EXPECT_LT(hole->color.r, own.r * 0.6f);
+    EXPECT_LT(hole->color.g, own.g * 0.6f);
+    finger(InputEvent::finger_up(0, edge));
+    step(2);
+    EXPECT_EQ(hole->color, own);
+}
+
 // The big button has no latch: it says no even after the level is won, and never passes it.
 TEST_F(Levels121To130, Level121BigButtonIsWrongEvenAfterThePass) {
     ASSERT_NE(play(121), nullptr);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/base/log.h"
 #include "platform/engine.h"
 #include "platform/reflect/type_registry.h"
 #include "platform/register_types.h"
@@ -389,6 +390,43 @@ TEST_F(LayoutLoaderTest, BadLayoutsNameTheFaultAndLeaveNothingBehind) {
         EXPECT_EQ(ObjectDB::live_count(), live_before);
         EXPECT_EQ(scene.templates()->child_count(), templates_before);
     }
+}
+
+// The game's own content: a layout with a fault still gives a tree where it has a root at all,
+// without the faulty item, and the fault is logged once naming the file and the node; a
+// document that does not parse, or whose root cannot be made, still builds nothing.
+TEST_F(LayoutLoaderTest, SkipAndLogBuildsAroundEachFault) {
+    LayoutLoader forgiving([](std::string_view name) { return kSprites.count(name) > 0; },
+                           LayoutFaults::SkipAndLog);
+    size_t built = 0;
+    for (const BadCase& c : kBadLayouts) {
+        SCOPED_TRACE(c.what);
+        Log::clear_recent();
+        LayoutResult r = forgiving.load_text(c.text, "level.json", scene.templates());
+        const std::vector<LayoutIssue>& issues = r.root ? r.skipped : r.errors;
+        bool found = false;
+        for (const auto& e : issues) found |= e.to_string().find(c.expected) != std::string::npos;
+        EXPECT_TRUE(found) << "wanted: " << c.expected;
+        size_t lines = 0;
+        for (const std::string& line : Log::recent())
+            lines += line.find(c.expected) != std::string::npos;
+        EXPECT_EQ(lines, 1u);
+        if (r.root) {
+            EXPECT_TRUE(r.ok());
+            ++built;
+            scene.destroy(r.root);
+        }
+    }
+    EXPECT_GE(built, std::size(kBadLayouts) - 6) << "only unreadable documents and roots build nothing";
+
+    LayoutResult r = forgiving.load_text(R"({"name": "L",
+        "components": [{"type": "LayoutProbe", "speed": 1, "count": 4}],
+        "children": [{"name": "A", "components": [{"type": "Nope"}, {"type": "LayoutMark"}]}]})",
+                                         "level.json", scene.templates());
+    ASSERT_NE(r.root, nullptr);
+    EXPECT_EQ(r.skipped.size(), 2u);
+    EXPECT_EQ(r.root->get_component<LayoutProbe>()->count, 4) << "the rest of the component";
+    EXPECT_NE(r.root->find("A")->get_component<LayoutMark>(), nullptr) << "the rest of the node";
 }
 
 TEST_F(LayoutLoaderTest, FailedLoadUnderLiveParentWakesNothing) {

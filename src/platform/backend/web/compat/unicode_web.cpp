@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 extern "C" {
-// From the page's JavaScript library (wizzle_library.js).
+// From the page's JavaScript library (wizzle_services.js).
 int wz_js_script_of(int cp);
 int wz_js_char_type(int cp);
 // Boundaries of `units` (UTF-16) as a line or word iterator of the locale finds them, written

@@ -10,7 +10,7 @@ namespace wz::game {
 // `Level::kLatched` says whether a second right move is ignored once the level is won; the
 // levels that latch elsewhere (or want every success step to run) leave it off.
 template <class Level>
-class GestureLevel : public MarkedLevel<Level> {
+class RightMoveLevel : public MarkedLevel<Level> {
 public:
     static constexpr float kPassDelay = 1.f;
 
@@ -29,7 +29,7 @@ public:
 
 // Registers the skeleton's fields and handlers on the level's type.
 template <class Level, class Builder>
-Builder& register_gesture_level(Builder& type) {
+Builder& register_right_move_level(Builder& type) {
     using Handler = void (Level::*)();
     using FlagField = bool Level::*;
     register_marked_level<Level>(type)
