@@ -164,8 +164,8 @@ struct PrefsStore::Impl {
         if (persistent) {
             Log::info("prefs: " + std::string(what) + " " + subject +
                       (value.empty() ? "" : " = " + std::string(value)));
-            // The line is in the file before the write can be: a process killed after the
-            // commit never leaves a log that knows only the value before.
+            // Each of the two lines is in the file as soon as what it says is true, so a
+            // process killed at any moment leaves a log that knows what it had saved.
             Log::flush();
         }
         if (sqlite3_step(stmt) != SQLITE_DONE) {
@@ -173,7 +173,10 @@ struct PrefsStore::Impl {
                        " failed: " + error_of(db.get()));
             return;
         }
-        if (persistent) Log::info("prefs: done " + subject);
+        if (persistent) {
+            Log::info("prefs: done " + subject);
+            Log::flush();
+        }
     }
 };
 
