@@ -218,6 +218,8 @@ void break_thai_words(std::span<const uint32_t> cps, std::vector<LineBreak>& bre
     struct Deleter {
         void operator()(ThBrk* b) const { th_brk_delete(b); }
     };
+    // The dictionary takes tens of millions of instructions to load, so only Thai text loads it.
+    if (std::none_of(cps.begin(), cps.end(), is_thai)) return;
     thread_local std::unique_ptr<ThBrk, Deleter> brk(th_brk_new(nullptr));
     if (!brk) return;
     for (size_t lo = 0; lo < cps.size();) {
