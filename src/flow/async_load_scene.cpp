@@ -66,7 +66,7 @@ void AsyncLoadScene::AsyncLoading() {
     operation_.on_content_ready([e](SceneLoadOperation& op) {
         LevelCatalog::Index(*e);
         if (const std::string* table = op.text(kStringTablePath))
-            LanguageManager::UsePreparedTable(*table);
+            LanguageManager::UsePreparedTable(*table, op.shared_xml(kStringTablePath));
     });
     Ref<AsyncLoadScene> self = this;
     operation_.on_completed([self](SceneLoadOperation& op) {

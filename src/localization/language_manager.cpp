@@ -34,7 +34,9 @@ bool LanguageManager::IsHindiOnAndroid() {
 void LanguageManager::LoadStringXml() {
     const Resources& resources = engine()->services().resources;
     std::optional<std::string> text = std::move(prepared_table_);
+    std::shared_ptr<const pugi::xml_document> parsed = std::move(prepared_document_);
     prepared_table_.reset();
+    prepared_document_.reset();
     if (!text) text = resources.read_text(kStringTablePath);
     if (!text) {
         Log::error(std::string("string table: cannot read ") + kStringTablePath + " in " +
@@ -42,7 +44,11 @@ void LanguageManager::LoadStringXml() {
         return;
     }
     const bool hindi = language == TextLanguage::Unknown && IsHindiOnAndroid();
-    stringDict.load(*text, column_for(language, hindi), kStringTablePath);
+    const std::string_view column = column_for(language, hindi);
+    if (parsed)
+        stringDict.load(*parsed, column, kStringTablePath);
+    else
+        stringDict.load(*text, column, kStringTablePath);
 }
 
 void LanguageManager::ResetClassState() {
@@ -51,6 +57,7 @@ void LanguageManager::ResetClassState() {
     stringDict = StringTable();
     locale_code_.clear();
     prepared_table_.reset();
+    prepared_document_.reset();
 }
 
 void register_language_manager_type(TypeRegistry& r) {

@@ -1,6 +1,7 @@
 // The language of this run and the level texts in it, chosen once at start-up.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,12 @@ public:
     void LoadStringXml();
     // The table's text as a background load has already read it, for the next LoadStringXml to
     // take instead of reading the file again.
-    static void UsePreparedTable(std::string xml_text) { prepared_table_ = std::move(xml_text); }
+    // With the document it parsed to, when it did, so the table is not parsed a second time.
+    static void UsePreparedTable(std::string xml_text,
+                                 std::shared_ptr<const pugi::xml_document> parsed = nullptr) {
+        prepared_table_ = std::move(xml_text);
+        prepared_document_ = std::move(parsed);
+    }
 
     static void ResetClassState();
 
@@ -43,6 +49,7 @@ private:
     // The device's locale language code, read once per boot for IsHindiOnAndroid.
     static inline std::string locale_code_;
     static inline std::optional<std::string> prepared_table_;
+    static inline std::shared_ptr<const pugi::xml_document> prepared_document_;
 };
 
 // The language part of a locale name: "hi" of "hi_IN", "pt" of "pt-BR".

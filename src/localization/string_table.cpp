@@ -16,6 +16,10 @@ bool StringTable::load(std::string_view xml_text, std::string_view column, std::
         Log::error("string table: " + error + "; no level texts this run");
         return false;
     }
+    return load(doc, column, source_name);
+}
+
+bool StringTable::load(const pugi::xml_document& doc, std::string_view column, std::string_view source_name) {
     pugi::xpath_node root = doc.select_node("Strings");
     if (!root) {
         Log::error("string table: " + std::string(source_name) + " has no Strings element; no level texts this run");

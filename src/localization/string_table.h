@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace pugi {
+class xml_document;
+}
+
 namespace wz::game {
 
 class StringTable {
@@ -16,6 +20,8 @@ public:
     // keeping the entries before it. A column no entry has at all gives empty texts and one
     // error naming the file and the column. Returns false when anything went wrong.
     bool load(std::string_view xml_text, std::string_view column, std::string_view source_name);
+    // The same, from a document already parsed (a background load parses the table once).
+    bool load(const pugi::xml_document& doc, std::string_view column, std::string_view source_name);
 
     // The text of an id; a missing id yields the empty text and, the first time it is asked
     // for, one log line naming it and the table's file.

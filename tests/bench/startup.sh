@@ -52,8 +52,8 @@ fresh="rm -rf $out/data"
 if command -v hyperfine >/dev/null 2>&1; then
   hyperfine --style basic --warmup 3 --runs "$runs" -N --prepare "$fresh" \
     --export-csv "$out/times.csv" \
-    -n bare "${bare[*]}" -n "game with $(ls content/levels | wc -l) layouts" "${real[*]}" \
-    -n "game with $full_catalogue layouts" "${full[*]}" >&2
+    -n bare "${bare[*]}" -n "game, its content ($(ls content/levels | wc -l) layouts)" "${real[*]}" \
+    -n "game, a made $full_catalogue-layout catalogue" "${full[*]}" >&2
   medians=$(awk -F, 'NR > 1 { printf "%.1f\n", $4 * 1000 }' "$out/times.csv")
 else
   median_ms() {
@@ -87,10 +87,10 @@ peak_mib() {
 
 echo
 echo "start to the first menu frame written as PNG (median of $runs runs; peak memory)"
-printf '  %-34s %7.1f ms  %6s MiB\n' "bare SDL2 surface, font, PNG:" "$b" "$(peak_mib "${bare[@]}")"
-printf '  %-34s %7.1f ms  %6s MiB  ratio %.2f\n' \
-  "wizzle, $(ls content/levels | wc -l) layouts:" "$g" "$(peak_mib "${real[@]}")" \
+printf '  %-40s %7.1f ms  %6s MiB\n' "bare SDL2 surface, font, PNG:" "$b" "$(peak_mib "${bare[@]}")"
+printf '  %-40s %7.1f ms  %6s MiB  ratio %.2f\n' \
+  "wizzle, its content ($(ls content/levels | wc -l) layouts):" "$g" "$(peak_mib "${real[@]}")" \
   "$(awk -v g="$g" -v b="$b" 'BEGIN { print g / b }')"
-printf '  %-34s %7.1f ms  %6s MiB  ratio %.2f\n' \
-  "wizzle, $full_catalogue layouts:" "$f" "$(peak_mib "${full[@]}")" \
+printf '  %-40s %7.1f ms  %6s MiB  ratio %.2f\n' \
+  "wizzle, a made $full_catalogue-layout set:" "$f" "$(peak_mib "${full[@]}")" \
   "$(awk -v g="$f" -v b="$b" 'BEGIN { print g / b }')"

@@ -66,7 +66,8 @@ struct SceneLoadState {
     struct TextResource {
         std::string path;
         std::string text;
-        std::unique_ptr<pugi::xml_document> document;  // null when it did not parse
+        // Null when it did not parse; shared, so a reader may keep it after the load is gone.
+        std::shared_ptr<pugi::xml_document> document;
     };
     struct WarmBytes {
         std::string path;
@@ -215,7 +216,7 @@ void read_item(SceneLoadState& s, const ReadItem& item) {
                 s.add_read_error(unreadable_file(item.full_path), item.optional);
                 return;
             }
-            auto doc = std::make_unique<pugi::xml_document>();
+            auto doc = std::make_shared<pugi::xml_document>();
             std::string error;
             if (!parse_xml(*doc, *text, item.full_path, &error)) {
                 // The parser's message starts with the file name, which the issue carries.
@@ -363,9 +364,13 @@ const std::string* SceneLoadOperation::text(std::string_view path) const {
 }
 
 const pugi::xml_document* SceneLoadOperation::xml(std::string_view path) const {
+    return shared_xml(path).get();
+}
+
+std::shared_ptr<const pugi::xml_document> SceneLoadOperation::shared_xml(std::string_view path) const {
     if (!state_ || !state_->content_read()) return nullptr;
     for (const auto& t : state_->texts)
-        if (t.path == path) return t.document.get();
+        if (t.path == path) return t.document;
     return nullptr;
 }
 

@@ -141,6 +141,8 @@ public:
     // requested, did not read or parse, or the content is not read yet.
     const std::string* text(std::string_view path) const;
     const pugi::xml_document* xml(std::string_view path) const;
+    // The same document, for a reader that keeps it after the load is gone.
+    std::shared_ptr<const pugi::xml_document> shared_xml(std::string_view path) const;
     // A warm file's bytes, by the path the request gave.
     const std::string* file_bytes(std::string_view path) const;
 
