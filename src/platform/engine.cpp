@@ -3,6 +3,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/anim/tween.h"
+#include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/physics/triggers.h"
 #include "platform/scene/scene.h"
@@ -45,6 +46,8 @@ void Engine::step(float dt) {
     triggers_->step();
     scene_->flush_destroys();
     input_->end_frame();
+    // A frame that logs nothing more still sends the frames before it on to the file.
+    Log::flush_stale();
 }
 
 }  // namespace wz

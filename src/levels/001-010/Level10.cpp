@@ -1,5 +1,7 @@
 // Level 10: the show is starting; tear the ticket as the usher would.
 #include "core/level_script.h"
+#include "platform/anim/tween.h"
+#include "platform/engine.h"
 #include "platform/ui/image.h"
 
 namespace wz::game {
@@ -7,6 +9,8 @@ namespace wz::game {
 class Level10 : public ComponentOf<Level10, LevelScript> {
 public:
     static constexpr float kPassDelay = 1.5f;
+    // The carried ticket slides home rather than jumping, so the player sees it refused.
+    static constexpr float kSnapBackSeconds = 0.3f;
 
     Ref<GameObject> correct;
     Ref<GameObject> ticket;
@@ -18,9 +22,21 @@ public:
         StartContract(true, /*clear_latch=*/false);
     }
 
+    // A ticket grabbed again on its way home follows the finger, not the slide.
+    void OnDragStart() {
+        if (GameObject* t = ticket.get()) engine()->tweens().kill_target(t);
+    }
+
     // Carrying the ticket to the door gets nobody in: it comes straight back.
     void OnDragEnd() {
-        if (GameObject* t = ticket.get()) t->rect().set_world_position(originalPos);
+        GameObject* t = ticket.get();
+        if (!t) return;
+        engine()->tweens().kill_target(t);
+        engine()
+            ->tweens()
+            .move_world(t, originalPos, kSnapBackSeconds)
+            .ease(Ease::OutBack)
+            .owner(this);
     }
 
     void IsTearing() {
@@ -42,6 +58,7 @@ void register_Level10(TypeRegistry& r) {
         .field("ticket", &Level10::ticket)
         .field("ticketDivided", &Level10::ticketDivided)
         .field("originalPos", &Level10::originalPos)
+        .handler("OnDragStart", &Level10::OnDragStart)
         .handler("OnDragEnd", &Level10::OnDragEnd)
         .handler("IsTearing", &Level10::IsTearing)
         .handler("Correct", &Level10::Correct)

@@ -1,6 +1,8 @@
 // Level 18: the elephant is far too big for the fridge until two fingers shrink it.
 #include "core/level_script.h"
+#include "platform/anim/tween.h"
 #include "platform/base/math.h"
+#include "platform/engine.h"
 
 namespace wz::game {
 
@@ -8,6 +10,10 @@ class Level18 : public ComponentOf<Level18, LevelScript> {
 public:
     static constexpr float kPassDelay = 1.5f;
     static constexpr float kSmallScale = 0.3f;
+    // A big elephant pushed at the fridge wobbles (degrees, seconds) and stays out, so the
+    // player sees it does not fit rather than the drop ignored.
+    static constexpr float kWobbleDegrees = 12.f;
+    static constexpr float kWobbleSeconds = 0.4f;
 
     Ref<GameObject> correct;
     Ref<GameObject> icebox;
@@ -35,6 +41,8 @@ public:
         } else if (isSmall) {
             isInIcebox = true;
             e->set_active(false);
+        } else {
+            Wobble(e);
         }
     }
 
@@ -55,6 +63,19 @@ public:
     }
     // A wrong move is always answered, even after the pass.
     void Wrong(GameObject* wrong) { ShowWrong(wrong); }
+
+private:
+    void Wobble(GameObject* e) {
+        if (wobbling_) return;
+        wobbling_ = true;
+        engine()
+            ->tweens()
+            .shake_rotation(e, kWobbleSeconds, kWobbleDegrees)
+            .on_complete([this] { wobbling_ = false; })
+            .owner(this);
+    }
+
+    bool wobbling_ = false;
 };
 
 void register_Level18(TypeRegistry& r) {

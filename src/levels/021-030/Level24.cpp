@@ -10,6 +10,10 @@ namespace wz::game {
 class Level24 : public ComponentOf<Level24, LevelScript>, public Level24Shared {
 public:
     static constexpr float kPassDelay = 1.5f;
+    // A held half sinks into the plate, as a rocker does under a finger, so a press of one half
+    // alone is seen to work and only the other half is missing.
+    static constexpr float kPressedScale = 0.92f;
+    static constexpr float kPressedShade = 0.8f;
 
     Ref<GameObject> correct;
     Ref<Image> light;
@@ -22,6 +26,8 @@ public:
     }
 
     void update(float) override {
+        Sink("Part 1", isHold1);
+        Sink("Part 2", isHold2);
         if (isHold1 && isHold2 && !isPassed) Correct();
     }
 
@@ -33,6 +39,17 @@ public:
     }
 
     void Wrong(GameObject* wrong) { ShowWrong(wrong); }
+
+private:
+    void Sink(const char* half_name, bool held) {
+        GameObject* half = game_object()->find(half_name);
+        if (!half) return;
+        const float scale = held ? kPressedScale : 1.f;
+        half->rect().set_local_scale({scale, scale, 1});
+        const float shade = held ? kPressedShade : 1.f;
+        if (Image* image = half->get_component<Image>())
+            image->color = Color{shade, shade, shade, image->color.a};
+    }
 };
 
 void register_Level24(TypeRegistry& r) {

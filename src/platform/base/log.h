@@ -19,8 +19,15 @@ public:
     static void warning(std::string_view line) { write(LogLevel::Warning, line); }
     static void error(std::string_view line) { write(LogLevel::Error, line); }
 
-    // Mirrors every later line to this file (appending); an empty path closes the file.
+    // Mirrors every later line to this file (appending); an empty path closes the file. Lines
+    // reach the file in batches: at once for a warning or an error, else within a tenth of a
+    // second (flush_stale() each frame), on flush(), when the file closes, at exit, and when
+    // the process crashes.
     static bool open_file(const std::string& path);
+    // Writes what the file has not had yet.
+    static void flush();
+    // The same when the oldest line not yet written is a tenth of a second old.
+    static void flush_stale();
     static void set_stderr(bool enabled);
     // Whether the terminal shows every line (`--verbose`) or only warnings and errors. The file
     // and the check buffer get every line either way.

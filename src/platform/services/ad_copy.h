@@ -8,8 +8,11 @@
 namespace wz {
 
 struct AdCopy {
-    const char* badge;              // the banner's small tag
-    const char* title;              // over the advert, and the banner's caption
+    const char* badge;  // the banner's small tag
+    const char* title;  // over the advert
+    // The banner's line beside its badge: words of its own, as the badge already says "Ad" and
+    // in most languages the title would only say it again.
+    const char* caption;
     const char* rewarded_note;      // a rewarded video closed early pays nothing
     const char* interstitial_note;  // an interstitial may be closed at once
     // Countdowns, with "{n}" where the seconds go.

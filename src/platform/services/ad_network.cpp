@@ -426,7 +426,7 @@ void AdNetwork::build_banner() {
     caption->rect().set_anchors({0, 0.5f}, {0, 0.5f});
     caption->rect().set_pivot({0, 0.5f});
     caption->rect().set_anchored_position({kBadgeMargin + kBadgeSize.x + kCaptionGap, 0});
-    label(caption, copy().title, kPlainFont, kCaptionFontSize, kCaptionColor,
+    label(caption, copy().caption, kPlainFont, kCaptionFontSize, kCaptionColor,
           TextAlign::MiddleLeft);
 
     raise();

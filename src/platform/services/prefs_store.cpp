@@ -161,15 +161,22 @@ struct PrefsStore::Impl {
     // `subject` is the key as quoted(key) gives it, or "every key".
     void write(sqlite3_stmt* stmt, std::string_view what, const std::string& subject,
                std::string_view value = {}) {
-        if (persistent)
+        if (persistent) {
             Log::info("prefs: " + std::string(what) + " " + subject +
                       (value.empty() ? "" : " = " + std::string(value)));
+            // Each of the two lines is in the file as soon as what it says is true, so a
+            // process killed at any moment leaves a log that knows what it had saved.
+            Log::flush();
+        }
         if (sqlite3_step(stmt) != SQLITE_DONE) {
             Log::error("prefs: " + std::string(what) + " " + subject + " in " + path +
                        " failed: " + error_of(db.get()));
             return;
         }
-        if (persistent) Log::info("prefs: done " + subject);
+        if (persistent) {
+            Log::info("prefs: done " + subject);
+            Log::flush();
+        }
     }
 };
 

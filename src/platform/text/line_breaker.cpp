@@ -5,16 +5,15 @@
 // groups Japanese into phrases. The phrase iterator alone still cuts inflected verbs (見|つけて,
 // 落とし|ちゃおう) and misses some particles, so a Japanese line ends after punctuation, after a
 // particle standing as a word of its own, or at a phrase boundary where kana meets kanji,
-// katakana or a number. Everything else ICU allows inside Japanese is kept as a fallback for a phrase
-// wider than the line.
+// katakana or a number. Everything else ICU allows inside Japanese is kept as a fallback for a
+// phrase wider than the line.
 #include "platform/text/line_breaker.h"
-
-#include <unicode/brkiter.h>
-#include <unicode/uchar.h>
-#include <unicode/uscript.h>
 
 #include <thai/thbrk.h>
 #include <thai/thwbrk.h>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <map>
@@ -26,6 +25,7 @@ namespace wz {
 namespace {
 
 constexpr uint32_t kZeroWidthSpace = 0x200B;
+constexpr uint32_t kNoBreakSpace = 0x00A0;
 constexpr uint32_t kZeroWidthJoiner = 0x200D;
 constexpr uint32_t kProlongedSoundMark = 0x30FC;
 // Rounding in summed advances must not push a line that exactly fits onto two lines.
@@ -193,8 +193,8 @@ bool is_thai(uint32_t cp) {
 // they read as "side … out". Each is kept whole only where the dictionary's words line up with
 // it, so ข้าง|หน้าต่าง "beside the window" still breaks after ข้าง.
 constexpr std::u32string_view kThaiCompounds[] = {
-    U"ข้างนอก", U"ข้างใน", U"ข้างบน", U"ข้างล่าง", U"ข้างหน้า", U"ข้างหลัง", U"ข้างขวา", U"ข้างซ้าย",
-    U"ด้านนอก", U"ด้านใน", U"ด้านบน", U"ด้านล่าง", U"ด้านหน้า", U"ด้านหลัง",
+    U"ข้างนอก", U"ข้างใน",  U"ข้างบน", U"ข้างล่าง", U"ข้างหน้า", U"ข้างหลัง", U"ข้างขวา",
+    U"ข้างซ้าย", U"ด้านนอก", U"ด้านใน", U"ด้านบน",  U"ด้านล่าง", U"ด้านหน้า", U"ด้านหลัง",
 };
 
 // Inside one stretch of Thai [lo, hi) whose word breaks are set: a compound that starts and
@@ -218,6 +218,8 @@ void break_thai_words(std::span<const uint32_t> cps, std::vector<LineBreak>& bre
     struct Deleter {
         void operator()(ThBrk* b) const { th_brk_delete(b); }
     };
+    // The dictionary takes tens of millions of instructions to load, so only Thai text loads it.
+    if (std::none_of(cps.begin(), cps.end(), is_thai)) return;
     thread_local std::unique_ptr<ThBrk, Deleter> brk(th_brk_new(nullptr));
     if (!brk) return;
     for (size_t lo = 0; lo < cps.size();) {
@@ -233,7 +235,8 @@ void break_thai_words(std::span<const uint32_t> cps, std::vector<LineBreak>& bre
         int found = th_brk_wc_find_breaks(brk.get(), word.data(), at.data(), at.size());
         for (size_t i = lo + 1; i < hi; ++i) breaks[i] = LineBreak::Never;
         for (int k = 0; k < found; ++k) {
-            if (at[k] > 0 && size_t(at[k]) < hi - lo) breaks[lo + size_t(at[k])] = LineBreak::Allowed;
+            if (at[k] > 0 && size_t(at[k]) < hi - lo)
+                breaks[lo + size_t(at[k])] = LineBreak::Allowed;
         }
         keep_thai_compounds(cps, lo, hi, breaks);
         lo = hi;
@@ -255,8 +258,25 @@ float visible_width(std::span<const uint32_t> cps, std::span<const float> advanc
     return w;
 }
 
-// A last line of one short word reads as left behind: the line before gives it its last words
-// where they fit beside it.
+// Spaces that part words, the no-break one included: words bound by it still read as two.
+bool parts_words(uint32_t cp) {
+    return is_line_space(cp) || cp == kNoBreakSpace;
+}
+
+// One word set off by a space from the line before, with no space inside it: in a script that
+// spaces its words, a last line like that reads as left behind whatever its length.
+bool lone_spaced_word(std::span<const uint32_t> cps, const LineSpan& last) {
+    if (last.begin == 0 || !is_line_space(cps[last.begin - 1])) return false;
+    size_t end = last.end;
+    while (end > last.begin && is_line_space(cps[end - 1])) --end;
+    for (size_t i = last.begin; i < end; ++i)
+        if (parts_words(cps[i])) return false;
+    return true;
+}
+
+// A last line of one short word, or of one word alone after a space, reads as left behind: the
+// line before gives it its last words where they fit beside it. A lone word takes whole words,
+// from a space back, so a script that runs its words together is never cut anew.
 void keep_company_for_a_short_last_line(std::span<const uint32_t> cps,
                                         std::span<const LineBreak> breaks,
                                         std::span<const float> advances, float max_width,
@@ -264,12 +284,15 @@ void keep_company_for_a_short_last_line(std::span<const uint32_t> cps,
     if (lines.size() < 2) return;
     LineSpan& before = lines[lines.size() - 2];
     LineSpan& last = lines.back();
-    if (letters(cps, last.begin, last.end) >= kShortLineLetters) return;
+    const bool short_line = letters(cps, last.begin, last.end) < kShortLineLetters;
+    const bool lone_word = lone_spaced_word(cps, last);
+    if (!short_line && !lone_word) return;
     for (size_t b = before.end - 1; b > before.begin; --b) {
         if (breaks[b] != LineBreak::Allowed) continue;
         if (visible_width(cps, advances, b, last.end) > max_width + kFitEpsilon) return;
         if (letters(cps, before.begin, b) == 0) return;
         if (letters(cps, b, last.end) < kShortLineLetters) continue;
+        if (lone_word && !is_line_space(cps[b - 1])) continue;
         before.end = b;
         last.begin = b;
         return;

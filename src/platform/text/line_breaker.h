@@ -33,8 +33,8 @@ struct LineSpan {
 
 // The longest run of words that fits each line, phrases cut only where they are wider than the
 // line and words only where they are wider still (which sets `overflows`, as does a last line
-// wider than `max_width`). A last line of one short word takes the last words of the line
-// before where they fit beside it. `advances` holds each code point's width in the same unit as
+// wider than `max_width`). A last line of one short word, or of one word alone after a space,
+// takes the last words of the line before where they fit beside it. `advances` holds each code point's width in the same unit as
 // `max_width`. Without `wrap` the paragraph is one line.
 std::vector<LineSpan> fit_lines(std::span<const uint32_t> cps, std::span<const LineBreak> breaks,
                                 std::span<const float> advances, float max_width, bool wrap,

@@ -89,15 +89,27 @@ std::string line_cut_inside_a_phrase(const std::string& text, const std::string&
     return {};
 }
 
-// A line after the first that holds fewer than four letters: a short word left alone.
-std::string short_line(const TextLayout& layout) {
+// Whether the language spaces its words, so that a word alone on a line can be seen as one.
+bool spaces_words(const std::string& language) {
+    return language != "zh" && language != "zh-Hant" && language != "ja" && language != "th";
+}
+
+// A line after the first that holds fewer than four letters, or, where the language spaces its
+// words, a last line of one word of any length ("head?" under a full line): a word left alone.
+std::string short_line(const TextLayout& layout, const std::string& language) {
     if (layout.lines.size() < 2) return {};
     for (size_t i = 1; i < layout.lines.size(); ++i) {
         std::string line;
         for (const TextRun& run : layout.lines[i].runs) line += run.text;
         size_t letters = 0;
         for (char32_t cp : decode(line)) letters += u_isalnum(UChar32(cp)) ? 1 : 0;
+        // A trailing space hangs past the edge; a no-break space binds two words that still
+        // read as two.
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        const bool one_word =
+            line.find(' ') == std::string::npos && line.find("\u00A0") == std::string::npos;
         if (letters < 4) return line;
+        if (i + 1 == layout.lines.size() && spaces_words(language) && one_word) return line;
     }
     return {};
 }
@@ -243,9 +255,10 @@ TEST_P(TextFit, EveryLevelsTextsFit) {
         expect_fits(*lg->languageText, layout->name() + " question");
         const int n = *level_number_from_name(layout->name());
         passed.text = LanguageManager::Text(4 * n);
-        EXPECT_EQ(short_line(expect_fits(passed, layout->name() + " pass message")), "")
+        EXPECT_EQ(short_line(expect_fits(passed, layout->name() + " pass message"), GetParam()),
+                  "")
             << GetParam() << ": " << layout->name() << " pass message \"" << passed.text
-            << "\" leaves a short word alone on a line";
+            << "\" leaves a word alone on a line";
         for (int h = 0; h < 2; ++h) {
             hints[h]->text = LanguageManager::Text(4 * n - 2 + h);
             expect_fits(*hints[h], layout->name() + " hint " + std::to_string(h + 1));
@@ -308,9 +321,9 @@ TEST_P(TextFit, EachLevelsQuestionStaysAboveItsScene) {
         ASSERT_NE(question, nullptr) << level->name();
         const Text& label = *question->get_component<Text>();
         const TextLayout layout = expect_fits(label, level->name() + " question on screen");
-        EXPECT_EQ(short_line(layout), "")
+        EXPECT_EQ(short_line(layout, GetParam()), "")
             << GetParam() << ": " << level->name() << " question \"" << label.text
-            << "\" leaves a short word alone on a line";
+            << "\" leaves a word alone on a line";
         const float bottom = block_bottom_on_screen(label, layout);
         const float scene = scene_top_on_screen(*level, *question);
         EXPECT_GE(bottom, scene) << GetParam() << ": " << level->name() << " question \""

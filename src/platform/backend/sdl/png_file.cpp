@@ -73,14 +73,17 @@ void filter_rows(const SDL_Surface& surface, int first, int end, unsigned char* 
 struct Strip {
     int first = 0, end = 0;  // rows
     size_t offset = 0, size = 0;  // of its filtered bytes
-    std::vector<unsigned char> deflated;
+    // Written by deflate before it is read, so never cleared first: a screen's worth of
+    // clearing is a screen's worth of fresh pages touched for nothing.
+    std::unique_ptr<unsigned char[]> deflated;
+    size_t deflated_size = 0;
     uLong adler = 1;
     bool ok = false;
 };
 
 // Raw deflate of one strip; all but the last end on a byte boundary without closing the
 // stream, so the pieces join into one.
-void deflate_strip(const std::vector<unsigned char>& filtered, Strip& strip, bool last) {
+void deflate_strip(const unsigned char* filtered, Strip& strip, bool last) {
     z_stream z{};
     if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
     if (strip.offset > 0) {
@@ -88,14 +91,15 @@ void deflate_strip(const std::vector<unsigned char>& filtered, Strip& strip, boo
         deflateSetDictionary(&z, &filtered[strip.offset - dictionary], uInt(dictionary));
     }
     // Room for the worst case and the flush's empty block.
-    strip.deflated.resize(deflateBound(&z, uLong(strip.size)) + 16);
+    const size_t room = deflateBound(&z, uLong(strip.size)) + 16;
+    strip.deflated = std::make_unique_for_overwrite<unsigned char[]>(room);
     z.next_in = const_cast<Bytef*>(&filtered[strip.offset]);
     z.avail_in = uInt(strip.size);
-    z.next_out = strip.deflated.data();
-    z.avail_out = uInt(strip.deflated.size());
+    z.next_out = strip.deflated.get();
+    z.avail_out = uInt(room);
     const int done = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
     strip.ok = last ? done == Z_STREAM_END : done == Z_OK && z.avail_in == 0;
-    strip.deflated.resize(z.total_out);
+    strip.deflated_size = z.total_out;
     deflateEnd(&z);
     strip.adler = adler32_z(1, &filtered[strip.offset], strip.size);
 }
@@ -127,14 +131,15 @@ bool write_screen_png(const SDL_Surface& surface, const std::string& path, std::
         s.offset = size_t(s.first) * row_bytes;
         s.size = size_t(s.end - s.first) * row_bytes;
     }
-    std::vector<unsigned char> filtered(size_t(surface.h) * row_bytes);
+    // Every byte is filtered into before it is read.
+    auto filtered = std::make_unique_for_overwrite<unsigned char[]>(size_t(surface.h) * row_bytes);
     // Every strip is filtered before any is compressed: each reads the tail of the one above.
     std::latch filtered_all(count);
     auto work = [&](int i) {
         Strip& s = strips[size_t(i)];
         filter_rows(surface, s.first, s.end, &filtered[s.offset]);
         filtered_all.arrive_and_wait();
-        deflate_strip(filtered, s, i == count - 1);
+        deflate_strip(filtered.get(), s, i == count - 1);
     };
     {
         std::vector<std::jthread> helpers;
@@ -157,7 +162,7 @@ bool write_screen_png(const SDL_Surface& surface, const std::string& path, std::
             error = "zlib could not compress it";
             return false;
         }
-        stream.insert(stream.end(), s.deflated.begin(), s.deflated.end());
+        stream.insert(stream.end(), s.deflated.get(), s.deflated.get() + s.deflated_size);
         adler = adler32_combine(adler, s.adler, z_off_t(s.size));
     }
     put_u32(stream, uint32_t(adler));

@@ -123,9 +123,12 @@ TEST_F(Levels11To20, Level18ShrinksTheElephantAndLetsItInOnlyWhenSmall) {
     GameObject* elephant = object("elephant");
     elephant->rect().set_world_position(centre("icebox"));
     call("OnDragEnd");
-    step();
+    step(3);
+    EXPECT_NE(elephant->rect().local_euler().z, 0.f) << "a big elephant does not wobble";
     EXPECT_TRUE(elephant->active_self()) << "a big elephant does not fit";
     EXPECT_FALSE(flag("isPassed"));
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(elephant->rect().local_euler().z, 0.f) << "the wobble leaves it tilted";
     call("OnPinchEnd");
     EXPECT_FLOAT_EQ(elephant->rect().local_scale().x, 0.3f);
     EXPECT_FALSE(elephant->active_self()) << "shrunk by the fridge, it goes straight in";

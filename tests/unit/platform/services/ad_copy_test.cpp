@@ -32,8 +32,8 @@ TEST(AdCopy, AnUnknownLanguageFallsBackOnTheLocale) {
         const char* title;
     };
     const Case cases[] = {
-        {"Unknown", "hi", "विज्ञापन"},      {"Unknown", "hi_IN", "विज्ञापन"},
-        {"de", "hi_IN", "Werbung"},          {"Unknown", "it_IT", "Advertisement"},
+        {"Unknown", "hi", "विज्ञापन"}, {"Unknown", "hi_IN", "विज्ञापन"},
+        {"de", "hi_IN", "Werbung"},   {"Unknown", "it_IT", "Advertisement"},
         {"", "", "Advertisement"},
     };
     for (const Case& c : cases)
@@ -50,6 +50,11 @@ TEST(AdCopy, EveryLanguageHasItsOwnWordsAndCountdownsThatShowTheSeconds) {
             EXPECT_NE(text.find('7'), std::string::npos) << code << ": " << pattern;
             EXPECT_EQ(text.find("{n}"), std::string::npos) << code << ": " << pattern;
         }
+        // The banner shows its badge and caption side by side: a caption that only says the
+        // badge's word again reads "Ad Ad".
+        EXPECT_EQ(std::string(copy.caption).find(copy.badge), std::string::npos)
+            << code << ": " << copy.caption;
+        EXPECT_STRNE(copy.caption, copy.title) << code;
         if (std::string(code) != "en") {
             EXPECT_STRNE(copy.title, ad_copy_for("en").title) << code;
             EXPECT_STRNE(copy.badge, ad_copy_for("en").badge) << code;

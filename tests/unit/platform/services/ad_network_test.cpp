@@ -345,7 +345,7 @@ TEST_F(AdNetworkTest, ItsWordsAreInThePhonesLanguage) {
     ASSERT_TRUE(ads.banner_visible());
     GameObject* caption = ads.banner()->find("Caption");
     ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->get_component<Text>()->text, "広告");
+    EXPECT_EQ(caption->get_component<Text>()->text, "スポンサーからのお知らせ");
 }
 
 TEST_F(AdNetworkTest, BannerWithoutFillNeverShows) {

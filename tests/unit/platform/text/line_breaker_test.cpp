@@ -164,6 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"เห", "มื", "อน"}, true},
         LinesCase{"a short last word keeps company", "en", "how many hairs on his cap?", 22,
                   {"how many hairs on ", "his cap?"}, false},
+        LinesCase{"a lone last word of any length keeps company", "en", "Can you find the head?",
+                  18, {"Can you find ", "the head?"}, false},
+        LinesCase{"words bound by a no-break space are two", "en", "Try it once\u00A0again.", 12,
+                  {"Try it ", "once\u00A0again."}, false},
         // ข้างหน้า "in front" is kept whole, but not where หน้า is the start of หน้าต่าง "window".
         LinesCase{"Thai beside the window", "th", "อยู่ข้างหน้าต่าง", 8, {"อยู่ข้าง", "หน้าต่าง"},
                   false},
