@@ -169,4 +169,19 @@ ImageMesh build_outline_mesh(Rect r, float t) {
     return mesh;
 }
 
+bool is_rect_quads(const ImageMesh& mesh) {
+    if (mesh.vertices.size() % 4 != 0 || mesh.indices.size() != mesh.vertices.size() / 4 * 6)
+        return false;
+    static constexpr int kQuadPattern[6] = {0, 1, 2, 0, 2, 3};
+    for (size_t q = 0; q < mesh.vertices.size() / 4; ++q) {
+        for (size_t i = 0; i < 6; ++i)
+            if (mesh.indices[q * 6 + i] != int(q * 4) + kQuadPattern[i]) return false;
+        const MeshVertex* v = &mesh.vertices[q * 4];
+        if (v[0].pos.y != v[1].pos.y || v[1].pos.x != v[2].pos.x || v[2].pos.y != v[3].pos.y ||
+            v[3].pos.x != v[0].pos.x)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace wz

@@ -41,6 +41,10 @@ Rect fitted_image_rect(const ImageDraw& image, const SpriteMetrics* sprite);
 // Sliced drawing wins over fill when both are set, as an element is one or the other.
 ImageMesh build_image_mesh(const ImageDraw& image, const SpriteMetrics* sprite);
 
+// Whether every triangle pair of the mesh is one of build_image_mesh's axis-aligned rectangles,
+// which a back end may draw as plain rectangle copies instead of triangles.
+bool is_rect_quads(const ImageMesh& mesh);
+
 // A thin frame along `rect`, drawn where a sprite is missing so the gap is visible.
 ImageMesh build_outline_mesh(Rect rect, float thickness);
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/text/utf8.h"
+
 namespace wz {
 namespace {
 
@@ -147,24 +149,6 @@ std::vector<char32_t> decode(std::string_view s) {
     return out;
 }
 
-void encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string shape_arabic(std::string_view logical, const ArabicShapeOptions& options) {
@@ -197,16 +181,16 @@ std::string shape_arabic(std::string_view logical, const ArabicShapeOptions& opt
         const char32_t c = in[i];
         const Forms* forms = forms_of(c);
         if (!forms) {
-            encode(c, out);
+            append_utf8(out, c);
             continue;
         }
         const bool after = joins_to_next(previous(i));
         const size_t next = next_index(i);
         if (c == kLam && next < n) {
             if (const char32_t ligature = lam_alef_of(in[next])) {
-                encode(after ? ligature + 1 : ligature, out);
+                append_utf8(out, after ? ligature + 1 : ligature);
                 // Marks between the two letters stay, after the ligature that carries them.
-                for (size_t k = i + 1; k < next; ++k) encode(in[k], out);
+                for (size_t k = i + 1; k < next; ++k) append_utf8(out, in[k]);
                 i = next;
                 continue;
             }
@@ -222,7 +206,7 @@ std::string shape_arabic(std::string_view logical, const ArabicShapeOptions& opt
             form = forms->final;
         else if (before)
             form = forms->initial;
-        encode(form ? form : c, out);
+        append_utf8(out, form ? form : c);
     }
     return out;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/text/utf8.h"
+
 namespace wz::game::test {
 namespace {
 
@@ -28,20 +30,8 @@ std::string encode(std::u32string_view s) {
     for (char32_t c : s) {
         if (c == kNoBreakSpace) {
             out += "\u2423";  // shown as ␣ so that a message tells the two spaces apart
-        } else if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
         } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
+            append_utf8(out, c);
         }
     }
     return out;

@@ -31,33 +31,12 @@ HeadlessFrontEnd::~HeadlessFrontEnd() {
     close();
 }
 
-Engine* HeadlessFrontEnd::open(const PlaySetup& setup, const std::string& data_dir,
-                               std::string& error) {
-    close();
-    EngineConfig config;
-    config.screen_size = Vec2(float(setup.screen_width), float(setup.screen_height));
-    auto engine = std::make_unique<Engine>(config);
-    if (!prepare_services(engine->services(), setup, data_dir, error)) return nullptr;
-    engine_ = std::move(engine);
-    return engine_.get();
-}
-
-void HeadlessFrontEnd::close() {
-    engine_.reset();
-}
-
-void HeadlessFrontEnd::frame(float dt) {
-    if (!engine_) return;
-    engine_->step(dt);
-    ++frames_;
-}
-
 bool HeadlessFrontEnd::screenshot(const std::string& path, std::string& error) {
-    if (!engine_) {
+    if (!engine()) {
         error = "nothing to draw: the game is not running";
         return false;
     }
-    const Vec2 size = engine_->scene().screen_size();
+    const Vec2 size = engine()->scene().screen_size();
     const int w = int(size.x), h = int(size.y);
     if (!offscreen_ || offscreen_width_ != w || offscreen_height_ != h) {
         offscreen_ = std::make_unique<SdlOffscreen>(w, h);
@@ -70,7 +49,7 @@ bool HeadlessFrontEnd::screenshot(const std::string& path, std::string& error) {
     }
     Renderer& renderer = offscreen_->renderer();
     renderer.begin_frame(kClearColour);
-    draw_scene(engine_->scene(), renderer);
+    draw_scene(engine()->scene(), renderer);
     renderer.end_frame();
     if (!renderer.save_png(path)) {
         error = "cannot write " + path;

@@ -11,7 +11,7 @@ namespace wz {
 
 class SdlOffscreen;
 
-class HeadlessFrontEnd : public PlayFrontEnd {
+class HeadlessFrontEnd : public SteppedFrontEnd {
 public:
     // Picks SDL's offscreen video and dummy audio drivers unless the environment chose others.
     HeadlessFrontEnd();
@@ -19,22 +19,13 @@ public:
     HeadlessFrontEnd(const HeadlessFrontEnd&) = delete;
     HeadlessFrontEnd& operator=(const HeadlessFrontEnd&) = delete;
 
-    Engine* open(const PlaySetup& setup, const std::string& data_dir, std::string& error) override;
-    void close() override;
-    Engine* engine() override { return engine_.get(); }
-    void frame(float dt) override;
     bool screenshot(const std::string& path, std::string& error) override;
 
-    // Frames stepped since construction, for summaries.
-    long frames() const { return frames_; }
-
 private:
-    std::unique_ptr<Engine> engine_;
     // Made on the first screenshot and kept while the screen size stays, since opening fonts
     // and sprites is the slow part of drawing.
     std::unique_ptr<SdlOffscreen> offscreen_;
     int offscreen_width_ = 0, offscreen_height_ = 0;
-    long frames_ = 0;
 };
 
 // Sets SDL_VIDEODRIVER and SDL_AUDIODRIVER for running without a display, where unset.

@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/png_file.h"
 #include "platform/base/log.h"
 #include "platform/render/image_mesh.h"
+#include "platform/render/text_layout_key.h"
 #include "platform/services/resources.h"
 
 namespace wz {
@@ -47,32 +48,6 @@ Rect intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-
-// Everything the layout depends on, as raw bytes: labels are measured and drawn every frame,
-// and formatting their numbers as text cost more than the rest of a resting frame together.
-std::string layout_key(const TextDraw& t) {
-    std::string k;
-    k.reserve(t.font.size() + t.language.size() + t.text.size() + 64);
-    auto put = [&k](const auto& value) {
-        k.append(reinterpret_cast<const char*>(&value), sizeof value);
-    };
-    auto put_string = [&](const std::string& text) {
-        put(uint32_t(text.size()));
-        k += text;
-    };
-    put(t.font_size);
-    put(t.best_fit_min);
-    put(t.best_fit_max);
-    put(t.line_spacing);
-    put(t.local_rect);
-    put(uint8_t(t.wrap));
-    put(uint8_t(t.best_fit));
-    put(uint8_t(t.alignment));
-    put_string(t.font);
-    put_string(t.language);
-    put_string(t.text);
-    return k;
 }
 
 }  // namespace
@@ -138,22 +113,6 @@ void SdlRenderer::end_frame() {
 }
 
 namespace {
-
-// Whether every triangle pair of the mesh is one of add_quad's axis-aligned rectangles.
-bool is_rect_quads(const ImageMesh& mesh) {
-    if (mesh.vertices.size() % 4 != 0 || mesh.indices.size() != mesh.vertices.size() / 4 * 6)
-        return false;
-    static constexpr int kQuadPattern[6] = {0, 1, 2, 0, 2, 3};
-    for (size_t q = 0; q < mesh.vertices.size() / 4; ++q) {
-        for (int i = 0; i < 6; ++i)
-            if (mesh.indices[q * 6 + i] != int(q * 4) + kQuadPattern[i]) return false;
-        const MeshVertex* v = &mesh.vertices[q * 4];
-        if (v[0].pos.y != v[1].pos.y || v[1].pos.x != v[2].pos.x || v[2].pos.y != v[3].pos.y ||
-            v[3].pos.x != v[0].pos.x)
-            return false;
-    }
-    return true;
-}
 
 constexpr float kAxisAlignedSlack = 1e-6f;
 
@@ -305,7 +264,7 @@ void SdlRenderer::draw_image(const ImageDraw& image) {
 }
 
 const TextLayout& SdlRenderer::layout_for(const TextDraw& text) {
-    std::string key = layout_key(text);
+    std::string key = text_layout_key(text);
     if (TextLayout* l = layouts_.find(key)) return *l;
     return layouts_.put(key, shaper_.layout(text));
 }

@@ -29,14 +29,13 @@ WindowPlayFrontEnd::~WindowPlayFrontEnd() {
 Engine* WindowPlayFrontEnd::open(const PlaySetup& setup, const std::string& data_dir,
                                  std::string& error) {
     close();
-    EngineConfig config;
-    config.screen_size = Vec2(float(setup.screen_width), float(setup.screen_height));
-    auto engine = std::make_unique<Engine>(config);
-    if (!prepare_services(engine->services(), setup, data_dir, error)) return nullptr;
-    if (!closed_ && (!window_ || !(window_screen_ == config.screen_size))) {
+    auto engine = new_play_engine(setup, data_dir, error);
+    if (!engine) return nullptr;
+    const Vec2 screen = engine->scene().screen_size();
+    if (!closed_ && (!window_ || !(window_screen_ == screen))) {
         window_.reset();
-        window_ = std::make_unique<GameWindow>(config.screen_size, options_);
-        window_screen_ = config.screen_size;
+        window_ = std::make_unique<GameWindow>(screen, options_);
+        window_screen_ = screen;
         if (!window_->ok()) {
             error = "no window: " + window_->error();
             window_.reset();

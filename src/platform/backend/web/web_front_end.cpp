@@ -170,29 +170,6 @@ void run_plays(Page* p) {
 
 }  // namespace
 
-WebPlayFrontEnd::WebPlayFrontEnd() = default;
-WebPlayFrontEnd::~WebPlayFrontEnd() = default;
-
-Engine* WebPlayFrontEnd::open(const PlaySetup& setup, const std::string& data_dir,
-                              std::string& error) {
-    close();
-    EngineConfig config;
-    config.screen_size = Vec2(float(setup.screen_width), float(setup.screen_height));
-    auto engine = std::make_unique<Engine>(config);
-    if (!prepare_services(engine->services(), setup, data_dir, error)) return nullptr;
-    engine_ = std::move(engine);
-    return engine_.get();
-}
-
-void WebPlayFrontEnd::close() {
-    engine_.reset();
-}
-
-void WebPlayFrontEnd::frame(float dt) {
-    if (!engine_) return;
-    engine_->step(dt);
-}
-
 bool WebPlayFrontEnd::screenshot(const std::string& path, std::string& error) {
     error = "the page takes no screenshots of its own; the browser driving it does";
     return false;

@@ -25,18 +25,9 @@ constexpr const char* kWebPlayDir = "/plays";
 // The play-script player's front end in the page: engines stepped frame by frame without a
 // screen, as the headless player steps them (the player runs off the page's thread, which
 // holds the canvas).
-class WebPlayFrontEnd : public PlayFrontEnd {
+class WebPlayFrontEnd : public SteppedFrontEnd {
 public:
-    WebPlayFrontEnd();
-    ~WebPlayFrontEnd() override;
-    Engine* open(const PlaySetup& setup, const std::string& data_dir, std::string& error) override;
-    void close() override;
-    Engine* engine() override { return engine_.get(); }
-    void frame(float dt) override;
     bool screenshot(const std::string& path, std::string& error) override;
-
-private:
-    std::unique_ptr<Engine> engine_;
 };
 
 // Runs the page: returns at once, the browser's event loop drives the rest. `host` must live as

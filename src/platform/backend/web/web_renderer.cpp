@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/base/log.h"
+#include "platform/render/text_layout_key.h"
 
 extern "C" {
 // From wizzle_library.js.
@@ -43,46 +44,18 @@ float axis_scale(const Affine& m, Vec2 axis) {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
 
-// Everything the layout depends on, as raw bytes (as the desktop keys its layouts).
-std::string layout_key(const TextDraw& t) {
-    std::string k;
-    k.reserve(t.font.size() + t.language.size() + t.text.size() + 64);
-    auto put = [&k](const auto& value) { k.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    auto put_string = [&](const std::string& text) {
-        put(uint32_t(text.size()));
-        k += text;
-    };
-    put(t.font_size);
-    put(t.best_fit_min);
-    put(t.best_fit_max);
-    put(t.line_spacing);
-    put(t.local_rect);
-    put(uint8_t(t.wrap));
-    put(uint8_t(t.best_fit));
-    put(uint8_t(t.alignment));
-    put_string(t.font);
-    put_string(t.language);
-    put_string(t.text);
-    return k;
-}
-
 std::array<float, 6> world_of(const Affine& w) {
     return {w.a, w.b, w.c, w.d, w.tx, w.ty};
 }
 
 // The quads of a mesh made only of build_image_mesh's rectangles: x0 y0 x1 y1 u0 v0 u1 v1 each.
 bool as_quads(const ImageMesh& mesh, std::vector<float>& out) {
-    static constexpr int kQuadPattern[6] = {0, 1, 2, 0, 2, 3};
-    if (mesh.vertices.size() % 4 != 0 || mesh.indices.size() != mesh.vertices.size() / 4 * 6)
-        return false;
+    if (!is_rect_quads(mesh)) return false;
     out.clear();
     for (size_t q = 0; q < mesh.vertices.size() / 4; ++q) {
-        for (int i = 0; i < 6; ++i)
-            if (mesh.indices[q * 6 + size_t(i)] != int(q * 4) + kQuadPattern[i]) return false;
         const MeshVertex* v = &mesh.vertices[q * 4];
-        if (v[0].pos.y != v[1].pos.y || v[1].pos.x != v[2].pos.x || v[2].pos.y != v[3].pos.y ||
-            v[3].pos.x != v[0].pos.x || v[0].uv.y != v[1].uv.y || v[1].uv.x != v[2].uv.x)
-            return false;
+        // The page blits a picture's rectangle, so its texture must run along the quad too.
+        if (v[0].uv.y != v[1].uv.y || v[1].uv.x != v[2].uv.x) return false;
         out.insert(out.end(), {v[0].pos.x, v[0].pos.y, v[2].pos.x, v[2].pos.y, v[0].uv.x,
                                v[0].uv.y, v[2].uv.x, v[2].uv.y});
     }
@@ -183,7 +156,7 @@ void WebRenderer::draw_image(const ImageDraw& image) {
 }
 
 const WebTextLayout& WebRenderer::layout_for(const TextDraw& text) {
-    const std::string key = layout_key(text);
+    const std::string key = text_layout_key(text);
     if (WebTextLayout* l = layouts_.find(key)) return *l;
     return layouts_.put(key, layout_web_text(text));
 }

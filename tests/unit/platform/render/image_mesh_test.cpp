@@ -156,5 +156,24 @@ TEST(ImageMesh, EmptyRectMakesNoTriangles) {
     EXPECT_TRUE(build_image_mesh(d, nullptr).indices.empty());
 }
 
+
+// Back ends copy rectangle meshes as plain blits, so a mesh that is not one (a radial fill, a
+// quad whose triangles were reordered) must never pass for one.
+TEST(ImageMesh, RectQuadsAreTheMeshesMadeOfUprightRectangles) {
+    SpriteMetrics bordered{{64, 64}, {8, 8, 8, 8}};
+    ImageDraw sliced;
+    sliced.local_rect = kSquare;
+    sliced.sliced = true;
+    EXPECT_TRUE(is_rect_quads(build_image_mesh(filled(FillMethod::None, 1), nullptr)));
+    EXPECT_TRUE(is_rect_quads(build_image_mesh(filled(FillMethod::Horizontal, 0.4f), nullptr)));
+    EXPECT_TRUE(is_rect_quads(build_image_mesh(sliced, &bordered)));
+    EXPECT_TRUE(is_rect_quads(build_outline_mesh(kSquare, 4)));
+    EXPECT_FALSE(is_rect_quads(build_image_mesh(filled(FillMethod::Radial360, 0.3f), nullptr)));
+    ImageMesh swapped = build_image_mesh(filled(FillMethod::None, 1), nullptr);
+    ASSERT_EQ(swapped.indices.size(), 6u);
+    std::swap(swapped.indices[1], swapped.indices[2]);
+    EXPECT_FALSE(is_rect_quads(swapped));
+}
+
 }  // namespace
 }  // namespace wz

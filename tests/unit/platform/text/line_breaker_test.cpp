@@ -2,6 +2,7 @@
 // every width they fit, Japanese falls back to a character break only for a phrase wider than
 // the line, and the closing-punctuation rules hold.
 #include "platform/text/line_breaker.h"
+#include "platform/text/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -25,23 +26,7 @@ std::u32string decode(const std::string& s) {
 
 std::string encode(const std::u32string& s) {
     std::string out;
-    for (char32_t cp : s) {
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
-    }
+    for (char32_t cp : s) append_utf8(out, cp);
     return out;
 }
 

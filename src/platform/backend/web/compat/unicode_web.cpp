@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "platform/text/utf8.h"
+
 extern "C" {
 // From the page's JavaScript library (wizzle_services.js).
 int wz_js_script_of(int cp);
@@ -33,24 +35,6 @@ std::vector<int32_t> breaks_of(const std::string& tag, bool line, const std::u16
                                out.data(), int(out.size()));
     out.resize(size_t(std::max(0, std::min(n, int(out.size())))));
     return out;
-}
-
-void append_utf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
 }
 
 }  // namespace
@@ -107,7 +91,7 @@ std::string& UnicodeString::toUTF8String(std::string& out) const {
         } else if (u >= 0xD800 && u < 0xE000) {
             u = 0xFFFD;
         }
-        append_utf8(out, u);
+        wz::append_utf8(out, u);
     }
     return out;
 }
